@@ -118,15 +118,13 @@ void BM_OpenAddressExampleToFirstPaint(benchmark::State& state)
     const QString path = QStringLiteral(STICKWELL_DATA_SOURCE "/examples/address-label.lpd");
     for (auto _ : state) {
         DesignEditor editor;
-        LayoutRecord layout;
-        QString linked;
-        int32_t zoom = 100;
-        if (readDesignFile(editor.manager(), path, layout, linked, zoom) != DesignFileResult::Success) {
+        const DesignFileRead read = readDesignFile(editor.manager(), path);
+        if (!read.ok()) {
             state.SkipWithError("cannot read the address example");
             break;
         }
         DesignSurface surface(editor);
-        surface.setZoom(zoom, false);
+        surface.setZoom(read.zoom, false);
         DesignView view(surface);
         view.resize(800, 600);
         QImage image(view.size(), QImage::Format_RGB32);

@@ -31,7 +31,7 @@ void printLabels(benchmark::State& state, const ExampleDesign& example)
         return;
     }
     DesignForPrinting design;
-    if (design.load(designPath) != 1) {
+    if (design.load(designPath) != DesignFileResult::Success) {
         state.SkipWithError("cannot read the design");
         return;
     }

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     timer.start();
 
     DesignForPrinting design;
-    if (design.load(QString::fromLocal8Bit(argv[1])) != 1) {
+    if (design.load(QString::fromLocal8Bit(argv[1])) != DesignFileResult::Success) {
         std::fprintf(stderr, "cannot read the design\n");
         return 1;
     }

@@ -98,9 +98,8 @@ bool writeDesign(const QString& path, const QString& linkedPath)
 {
     DesignEditor editor;
     const LayoutRecord layout = thirtyUp();
-    int32_t w = 0, h = 0;
-    layout.regionSize(&w, &h);
-    editor.card().setRegionSize(w, h);
+    const QSize region = layout.regionSize();
+    editor.card().setRegionSize(region.width(), region.height());
     ObjectManager& m = editor.manager();
     m.showRegion({0, 0});
 
@@ -118,7 +117,7 @@ bool writeDesign(const QString& path, const QString& linkedPath)
     code.lines = QStringList{QStringLiteral("{-ZIP-}")};
     code.font.setFace(QStringLiteral("Arial"));
     code.font.height = -10;
-    code.textStyle = TextStyleWord::pack(TextStyleKind::BarCode, 0, 0, 2);  // PostNet bars, no text
+    code.textStyle = TextStyleWord::barCode(BarCodeType::PostNet, false, 2);
 
     return writeDesignFile(m, path, layout, linkedPath, 100);
 }

@@ -45,21 +45,17 @@ bool writeTemplate(const TemplateDesign& design, LayoutRecord layout, const QStr
     layout.wizardType = design.wizardType;
     Card surface;
     ObjectManager manager(surface);
-    int32_t width = 0, height = 0;
-    layout.regionSize(&width, &height);
+    const QSize regionSize = layout.regionSize();
+    const int32_t width = regionSize.width(), height = regionSize.height();
     surface.setRegionSize(width, height);
     const int regions = int(regionCaptions(layout.foldType).size());
     DesignBuilder builder(manager);
     for (int region = 0; region < regions; ++region) {
-        int32_t side = 0, panel = 0;
-        regionSlotFor(layout.foldType, region, &side, &panel);
-        if (!manager.showRegion({side, panel}))
+        if (!manager.showRegion(regionSlotFor(layout.foldType, region)))
             return false;
         design.build(builder, manager, region, width, height);
     }
-    int32_t side = 0, panel = 0;
-    regionSlotFor(layout.foldType, 0, &side, &panel);
-    if (!manager.showRegion({side, panel}))
+    if (!manager.showRegion(regionSlotFor(layout.foldType, 0)))
         return false;
     return writeDesignFile(manager, path, layout, QString(), 100);
 }
@@ -159,17 +155,15 @@ bool writeSamples(const QString& data, const QString& out)
         const QString path = it.next();
         Card surface;
         ObjectManager manager(surface);
-        LayoutRecord layout;
-        QString linked;
-        int32_t zoom = 100;
         const QString relative =
             QDir(QDir(data + "/templates").absolutePath()).relativeFilePath(QFileInfo(path).absoluteFilePath());
         const QString target = out + "/" + relative.chopped(4) + ".lpd";
         QDir().mkpath(QFileInfo(target).absolutePath());
-        const bool read = readDesignFile(manager, path, layout, linked, zoom) == DesignFileResult::Success;
+        const DesignFileRead read = readDesignFile(manager, path);
+        const LayoutRecord& layout = read.layout;
         PersonalMergeValues values = sampleValues(layout.wizardType);
-        const bool written = read && mergePersonalDataIntoRegions(manager, layout.foldType, values) &&
-                             writeDesignFile(manager, target, layout, linked, zoom);
+        const bool written = read.ok() && mergePersonalDataIntoRegions(manager, layout.foldType, values) &&
+                             writeDesignFile(manager, target, layout, read.linkedDatabasePath, read.zoom);
         std::printf("%s %s\n", written ? "wrote" : "FAILED", qPrintable(target));
         ok = ok && written;
     }

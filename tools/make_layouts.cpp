@@ -232,13 +232,12 @@ QString problemWith(const Stockdef& s, const LayoutRecord& r)
         return "name longer than 49 characters";
     if (!layoutSelectable(r))
         return {};
-    int32_t regionWidth = 0, regionHeight = 0;
-    r.regionSize(&regionWidth, &regionHeight);
-    if (!regionSizeAllowed(regionWidth, regionHeight))
+    const QSize region = r.regionSize();
+    if (!regionSizeAllowed(region.width(), region.height()))
         return "region size outside 10..1700 design units";
     const auto design = [&r](int32_t v) { return layoutToDesignUnits(r.unit, v); };
-    int32_t paperWidth = 0, paperHeight = 0;
-    r.paperSize(false, &paperWidth, &paperHeight);
+    const QSize paper = r.paperSize(false);
+    const int32_t paperWidth = paper.width(), paperHeight = paper.height();
     const int32_t usedWidth = design(r.leftMargin + r.columns * r.elementWidth + (r.columns - 1) * r.columnSpace);
     const int32_t usedHeight = design(r.topMargin + r.rows * r.elementHeight + (r.rows - 1) * r.rowSpace);
     const bool fitsUpright = usedWidth <= paperWidth && usedHeight <= paperHeight;

@@ -14,19 +14,18 @@ bool drawDesignPreview(const QString& fileName, Canvas& canvas, const QRect& rec
 {
     Card surface;
     ObjectManager manager(surface);
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    if (readDesignFile(manager, fileName, layout, linked, zoom) != DesignFileResult::Success)
+    const DesignFileRead read = readDesignFile(manager, fileName);
+    if (!read.ok())
         return false;
-    int32_t regionWidth = 0, regionHeight = 0;
-    layout.regionSize(&regionWidth, &regionHeight);
+    const LayoutRecord& layout = read.layout;
+    const QSize region = layout.regionSize();
+    const int32_t regionWidth = region.width(), regionHeight = region.height();
     if (regionWidth > 0 && regionHeight > 0) {
         const double factor = double(rect.width() - 10) / regionWidth;
         const int previewZoom = truncToInt(factor * 100);
         const int offset = truncToInt((rect.height() - regionHeight * factor) * 0.5);
         if (previewZoom > 0 && showRegionByIndex(manager, layout, 0)) {
-            surface.baseImage = layout.stockType;
+            surface.overlay = stockOverlayFor(layout.stockType);
             QPainter& painter = canvas.painter();
             painter.save();
             painter.translate(rect.left() + 6, rect.top() + offset);

@@ -14,13 +14,13 @@ namespace {
 // A region's records must fit the int32 sizes of its block.
 constexpr qsizetype kMaxRegionDataSize = 256ll * 1024 * 1024;
 
-char objectKind(const JsonIn& in)
+ObjectKind objectKind(const JsonIn& in)
 {
     const QString text = in.string();
-    const char kind = text.size() == 1 && text[0].unicode() < 0x80 ? char(text[0].unicode()) : 0;
-    if (!ObjectKind::isKnown(kind))
+    const char byte = text.size() == 1 && text[0].unicode() < 0x80 ? char(text[0].unicode()) : 0;
+    if (!isKnownObjectKind(byte))
         in.fail(QStringLiteral("unknown object kind \"%1\" (T, G, L, B, R or C)").arg(text));
-    return kind;
+    return ObjectKind(byte);
 }
 
 QStringList textLines(const JsonIn& in, qsizetype maxCount)
@@ -35,7 +35,7 @@ QStringList textLines(const JsonIn& in, qsizetype maxCount)
 // Appends the object's record to the region's records.
 void appendObject(const JsonIn& in, RegionSlot& slot)
 {
-    const char kind = objectKind(in.member("kind"));
+    const ObjectKind kind = objectKind(in.member("kind"));
     DesignObject data(kind);
     readJsonFields<DesignObject>(in, DesignJson::objectFields(), data);
     if (kind == ObjectKind::Graphic) {

@@ -55,7 +55,7 @@ bool readSelfSizedPicture(ByteReader& in, char kind, Picture& picture)
     return kind == 'B' ? picture.loadBmp(bytes) : picture.loadEmf(bytes);
 }
 
-int32_t readRegionBlock(ByteReader& in, ObjectManager& manager, DesignFileInfo* info)
+DesignFileResult readRegionBlock(ByteReader& in, ObjectManager& manager, DesignFileInfo& info)
 {
     const QByteArrayView record = in.view(kRegionRecordSize);
     if (record.size() != kRegionRecordSize)
@@ -69,8 +69,7 @@ int32_t readRegionBlock(ByteReader& in, ObjectManager& manager, DesignFileInfo* 
     const int32_t dataSize = r.i32();
     if (side > 1 || panel > 3)
         return DesignFileResult::LoadError;
-    if (info)
-        info->blockSlots.emplace_back(side, panel);
+    info.blockSlots.emplace_back(side, panel);
     RegionSlot& slot = manager.slot(side, panel);
     for (int32_t& m : slot.margins)
         m = in.i32();
@@ -101,6 +100,58 @@ int32_t readRegionBlock(ByteReader& in, ObjectManager& manager, DesignFileInfo* 
     return DesignFileResult::Success;
 }
 
+DesignFileResult parseInto(ObjectManager& manager, QByteArrayView bytes, DesignFileRead& read)
+{
+    ByteReader in(bytes);
+    const QByteArrayView header = in.view(kDesignHeaderSize);
+    if (header.size() != kDesignHeaderSize)
+        return DesignFileResult::BadVersion;
+    ByteReader h(header);
+    const int32_t version = h.i32();
+    const uint32_t signature = h.u32();
+    const int32_t storedZoom = h.i32();
+    const int32_t regionCount = h.i32();
+    if (uint32_t(version) > uint32_t(kDesignFileVersion) || !hasDesignFileSignature(header))
+        return DesignFileResult::BadVersion;
+    read.info = {version, signature, storedZoom, regionCount, {}};
+    read.zoom = storedZoom;
+    std::array<uint8_t, ObjectManager::kPasswordSize> password{};
+    h.read(password.data(), ObjectManager::kPasswordSize);
+    manager.setPasswordBytes(password);
+    h.seek(kLinkedPathOffset);
+    read.linkedDatabasePath = pathFromBytes(h.fixedString(kLinkedPathSize));
+
+    const QByteArrayView layoutBytes = in.view(LayoutRecord::kSize);
+    if (layoutBytes.size() != LayoutRecord::kSize)
+        return DesignFileResult::LoadError;
+    LayoutRecord& layout = read.layout;
+    layout = LayoutRecord::fromBytes(layoutBytes);
+    // Everything after this is sized by the regions: pictures of the card,
+    // printed cells, exported images.
+    if (!layout.regionSizeInRange())
+        return DesignFileResult::RegionSize;
+    // Every non-empty slot is written once, so more blocks than slots can only
+    // repeat slots; a damaged count of millions of them made each later
+    // reading of the blocks (the info command) repeat the work as often.
+    if (regionCount > ObjectManager::kSides * ObjectManager::kPanels)
+        return DesignFileResult::LoadError;
+
+    const QSize regionSize = layout.regionSize();
+    manager.card().setRegionSize(regionSize.width(), regionSize.height());
+
+    DesignFileResult result = DesignFileResult::Success;
+    for (int32_t block = 0; result == DesignFileResult::Success && block < regionCount; ++block)
+        result = readRegionBlock(in, manager, read.info);
+    if (result != DesignFileResult::Success)
+        return result;
+
+    manager.detachLiveRegion();
+    manager.showRegion(regionSlotFor(layout.foldType, 0));
+    if (!manager.errorString().isEmpty())
+        return DesignFileResult::LoadError;
+    return DesignFileResult::Success;
+}
+
 } // namespace
 
 bool hasDesignFileSignature(QByteArrayView bytes)
@@ -113,16 +164,17 @@ bool hasDesignFileSignature(QByteArrayView bytes)
     return (in.u32() >> 16) == (kDesignFileSignature >> 16);
 }
 
-QString designFileResultText(int32_t code, bool metricUnits)
+QString designFileResultText(DesignFileResult result, bool metricUnits)
 {
-    switch (code) {
+    switch (result) {
     case DesignFileResult::LoadError: return FilesTexts::LoadError;
     case DesignFileResult::BadVersion: return FilesTexts::BadVersion;
     case DesignFileResult::SaveError: return FilesTexts::SaveError;
     case DesignFileResult::OutOfMemory: return FilesTexts::OutOfMemory;
     case DesignFileResult::RegionSize: return regionSizeMessage(metricUnits);
-    default: return {};
+    case DesignFileResult::Success: return {};
     }
+    return {};
 }
 
 QByteArray buildDesignFile(ObjectManager& manager, const LayoutRecord& layout, const QString& linkedDatabasePath,
@@ -164,70 +216,22 @@ bool writeDesignFile(ObjectManager& manager, const QString& fileName, const Layo
     return writeFileAtomically(fileName, buildDesignFile(manager, layout, linkedDatabasePath, zoom), error);
 }
 
-int32_t parseDesignFile(ObjectManager& manager, QByteArrayView bytes, LayoutRecord& layout,
-                        QString& linkedDatabasePath, int32_t& zoom, DesignFileInfo* info)
+DesignFileRead parseDesignFile(ObjectManager& manager, QByteArrayView bytes)
 {
-    ByteReader in(bytes);
-    const QByteArrayView header = in.view(kDesignHeaderSize);
-    if (header.size() != kDesignHeaderSize)
-        return DesignFileResult::BadVersion;
-    ByteReader h(header);
-    const int32_t version = h.i32();
-    const uint32_t signature = h.u32();
-    const int32_t storedZoom = h.i32();
-    const int32_t regionCount = h.i32();
-    if (uint32_t(version) > uint32_t(kDesignFileVersion) || !hasDesignFileSignature(header))
-        return DesignFileResult::BadVersion;
-    if (info)
-        *info = {version, signature, storedZoom, regionCount, {}};
-    zoom = storedZoom;
-    std::array<uint8_t, ObjectManager::kPasswordSize> password{};
-    h.read(password.data(), ObjectManager::kPasswordSize);
-    manager.setPasswordBytes(password);
-    h.seek(kLinkedPathOffset);
-    linkedDatabasePath = pathFromBytes(h.fixedString(kLinkedPathSize));
-
-    const QByteArrayView layoutBytes = in.view(LayoutRecord::kSize);
-    if (layoutBytes.size() != LayoutRecord::kSize)
-        return DesignFileResult::LoadError;
-    layout = LayoutRecord::fromBytes(layoutBytes);
-    // Everything after this is sized by the regions: pictures of the card,
-    // printed cells, exported images.
-    if (!layout.regionSizeInRange())
-        return DesignFileResult::RegionSize;
-    // Every non-empty slot is written once, so more blocks than slots can only
-    // repeat slots; a damaged count of millions of them made each later
-    // reading of the blocks (the info command) repeat the work as often.
-    if (regionCount > ObjectManager::kSides * ObjectManager::kPanels)
-        return DesignFileResult::LoadError;
-
-    int32_t regionWidth = 0, regionHeight = 0;
-    layout.regionSize(&regionWidth, &regionHeight);
-    manager.card().setRegionSize(regionWidth, regionHeight);
-
-    int32_t result = DesignFileResult::Success;
-    for (int32_t read = 0; result == DesignFileResult::Success && read < regionCount; ++read)
-        result = readRegionBlock(in, manager, info);
-    if (result != DesignFileResult::Success)
-        return result;
-
-    int32_t side = 0, panel = 0;
-    regionSlotFor(layout.foldType, 0, &side, &panel);
-    manager.detachLiveRegion();
-    manager.showRegion({side, panel});
-    if (!manager.errorString().isEmpty())
-        return DesignFileResult::LoadError;
-    return DesignFileResult::Success;
+    DesignFileRead read;
+    read.result = parseInto(manager, bytes, read);
+    return read;
 }
 
-int32_t readDesignFile(ObjectManager& manager, const QString& fileName, LayoutRecord& layout,
-                       QString& linkedDatabasePath, int32_t& zoom, DesignFileInfo* info)
+DesignFileRead readDesignFile(ObjectManager& manager, const QString& fileName)
 {
+    DesignFileRead read;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return DesignFileResult::BadVersion;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.result = DesignFileResult::BadVersion;
+        return read;
+    }
     const std::optional<QByteArray> bytes = readAtMost(file, kMaxDesignFileSize);
-    if (!bytes)
-        return DesignFileResult::OutOfMemory;
-    return parseDesignFile(manager, *bytes, layout, linkedDatabasePath, zoom, info);
+    read.result = bytes ? parseInto(manager, *bytes, read) : DesignFileResult::OutOfMemory;
+    return read;
 }

@@ -11,18 +11,21 @@
 
 class ObjectManager;
 
-namespace DesignFileResult {
-constexpr int32_t Success = 1;
-constexpr int32_t LoadError = 1000;
-constexpr int32_t BadVersion = 1002;
-constexpr int32_t SaveError = 1003;
-// The layout's regions lie outside the region size limits (Folds.h).
-constexpr int32_t RegionSize = 1004;
-constexpr int32_t OutOfMemory = 1100;
-}
+// How reading or writing a design ended. The values are the numbers a
+// message shows the user ("error 1003"); nothing else inside the program
+// deals in them.
+enum class DesignFileResult : int32_t {
+    Success = 1,
+    LoadError = 1000,
+    BadVersion = 1002,
+    SaveError = 1003,
+    RegionSize = 1004,  // the layout's regions lie outside the region size limits (Folds.h)
+    OutOfMemory = 1100,
+};
+constexpr int32_t resultNumber(DesignFileResult result) { return static_cast<int32_t>(result); }
 // The text of a result; the region size limits are given in millimetres when
 // metricUnits, else in inches (the caller's "Metric units" option).
-QString designFileResultText(int32_t code, bool metricUnits);
+QString designFileResultText(DesignFileResult result, bool metricUnits);
 
 constexpr int32_t kDesignFileVersion = 700;
 constexpr uint32_t kDesignFileSignature = 0x7B34DEA1;
@@ -53,10 +56,19 @@ bool writeDesignFile(ObjectManager& manager, const QString& fileName, const Layo
 QByteArray buildDesignFile(ObjectManager& manager, const LayoutRecord& layout, const QString& linkedDatabasePath,
                            int32_t zoom);
 
+// A design read into a manager: how it ended and what the header and the
+// layout record held.
+struct DesignFileRead {
+    DesignFileResult result = DesignFileResult::LoadError;
+    LayoutRecord layout;
+    QString linkedDatabasePath;
+    int32_t zoom = 100;
+    DesignFileInfo info;
+    bool ok() const { return result == DesignFileResult::Success; }
+};
+
 // The manager must be new and empty. On success the first region is live.
 // A layout whose regions break the size limits gives RegionSize before any
 // region is read or sized.
-int32_t readDesignFile(ObjectManager& manager, const QString& fileName, LayoutRecord& layout,
-                       QString& linkedDatabasePath, int32_t& zoom, DesignFileInfo* info = nullptr);
-int32_t parseDesignFile(ObjectManager& manager, QByteArrayView bytes, LayoutRecord& layout,
-                        QString& linkedDatabasePath, int32_t& zoom, DesignFileInfo* info = nullptr);
+DesignFileRead readDesignFile(ObjectManager& manager, const QString& fileName);
+DesignFileRead parseDesignFile(ObjectManager& manager, QByteArrayView bytes);

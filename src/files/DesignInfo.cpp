@@ -14,9 +14,7 @@ QString captionForSlot(uint32_t foldType, int side, int panel)
 {
     const QStringList captions = regionCaptions(foldType);
     for (int index = 0; index < captions.size(); ++index) {
-        int s = -1, p = -1;
-        regionSlotFor(foldType, index, &s, &p);
-        if (s == side && p == panel)
+        if (regionSlotFor(foldType, index) == RegionId{side, panel})
             return captions[index];
     }
     return {};
@@ -25,7 +23,7 @@ QString captionForSlot(uint32_t foldType, int side, int panel)
 QByteArray objectJson(const DesignObject& d, bool withPictures)
 {
     JsonObject o;
-    o.add("name", d.name).add("kind", QString(QChar(d.kind)));
+    o.add("name", d.name).add("kind", QString(QChar(kindByte(d.kind))));
     writeJsonFields<DesignObject>(o, DesignJson::objectFields(), d);
     if (d.kind == ObjectKind::Graphic) {
         o.raw("picture", DesignJson::pictureJson(d.picture, withPictures));
@@ -46,20 +44,16 @@ QByteArray passwordHex(const ObjectManager& manager)
 
 QByteArray layoutRecordJson(const LayoutRecord& layout) { return DesignJson::layoutJson(layout); }
 
-int32_t describeDesignFile(const QString& fileName, QByteArray& json, bool withPictures)
+DesignDescription describeDesignFile(const QString& fileName, bool withPictures)
 {
     Card surface;
     ObjectManager manager(surface);
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    DesignFileInfo info;
-    const int32_t result = readDesignFile(manager, fileName, layout, linked, zoom, &info);
-    if (result != DesignFileResult::Success)
-        return result;
-
-    int32_t regionWidth = 0, regionHeight = 0;
-    layout.regionSize(&regionWidth, &regionHeight);
+    const DesignFileRead read = readDesignFile(manager, fileName);
+    if (!read.ok())
+        return {read.result, {}};
+    const LayoutRecord& layout = read.layout;
+    const DesignFileInfo& info = read.info;
+    const QSize regionSize = layout.regionSize();
     JsonArray regions;
     for (const auto& [side, panel] : info.blockSlots) {
         // Each block is loaded afresh, as a design window would show it
@@ -85,16 +79,17 @@ int32_t describeDesignFile(const QString& fileName, QByteArray& json, bool withP
 
     char signature[16];
     std::snprintf(signature, sizeof signature, "0x%08X", info.signature);
-    json = JsonObject()
+    const QByteArray json =
+        JsonObject()
                .add("version", info.version)
                .add("signature", signature)
-               .add("zoom", zoom)
+               .add("zoom", read.zoom)
                .add("password_set", manager.hasPassword())
                .raw("password_bytes", Json::string(QString::fromLatin1(passwordHex(manager))))
-               .add("linked_database", linked)
+               .add("linked_database", read.linkedDatabasePath)
                .raw("layout", layoutRecordJson(layout))
-               .raw("region_size", JsonObject().add("width", regionWidth).add("height", regionHeight).toJson())
+               .raw("region_size", JsonObject().add("width", regionSize.width()).add("height", regionSize.height()).toJson())
                .raw("regions", regions.toJson())
                .toJson();
-    return result;
+    return {DesignFileResult::Success, json};
 }

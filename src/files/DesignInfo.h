@@ -6,10 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "files/DesignFile.h"
 #include "model/LayoutRecord.h"
 
 QByteArray layoutRecordJson(const LayoutRecord& layout);
-// Returns the design file's result code; json is filled on success. With
-// pictures, every picture's stored bytes are given as base64, so that the
-// description can be built into the same file again (DesignBuild.h).
-int32_t describeDesignFile(const QString& fileName, QByteArray& json, bool withPictures = false);
+struct DesignDescription {
+    DesignFileResult result = DesignFileResult::LoadError;
+    QByteArray json;  // empty unless the design was read
+};
+// With pictures, every picture's stored bytes are given as base64, so that
+// the description can be built into the same file again (DesignBuild.h).
+DesignDescription describeDesignFile(const QString& fileName, bool withPictures = false);

@@ -168,12 +168,11 @@ QStringList Canvas::formatLines(const QString& text, int width, bool wordBreak) 
     return lines;
 }
 
-int Canvas::drawText(const QRect& rect, const QString& text, unsigned format)
+int Canvas::drawText(const QRect& rect, const QString& text, Justify justify, TextFormat format)
 {
-    const QStringList lines = formatLines(text, rect.width(), (format & TextFormat::WordBreak) != 0);
+    const QStringList lines = formatLines(text, rect.width(), format.testFlag(TextFormatFlag::WordBreak));
     const QFontMetricsF fm = metrics();
     const int height = lineHeight();
-    const unsigned justify = format & TextFormat::JustifyMask;
     // Formatted output is always horizontal: the escapement applies to textOut only.
     const int32_t escapement = m_font.escapement;
     m_font.escapement = 0;
@@ -181,9 +180,9 @@ int Canvas::drawText(const QRect& rect, const QString& text, unsigned format)
     for (const QString& line : lines) {
         const int w = int(std::ceil(fm.horizontalAdvance(line)));
         int x = rect.left();
-        if (justify == TextFormat::Center)
+        if (justify == Justify::Center)
             x = rect.left() + (rect.width() - w) / 2;
-        else if (justify == TextFormat::Right)
+        else if (justify == Justify::Right)
             x = rect.left() + rect.width() - w;
         textOut(x, y, line);
         y += height;

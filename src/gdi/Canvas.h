@@ -17,23 +17,13 @@
 #include <cstdint>
 
 #include "gdi/LogFont.h"
+#include "gdi/TextFormat.h"
 
 class QPainter;
 
 // A colour as stored files hold it: 0x00BBGGRR.
 QColor colorFromRef(int32_t colorRef);
 int32_t colorToRef(const QColor& color);
-
-// Flags of the formatted text output.
-namespace TextFormat {
-constexpr unsigned Left = 0x0;
-constexpr unsigned Center = 0x1;
-constexpr unsigned Right = 0x2;
-constexpr unsigned WordBreak = 0x10;
-constexpr unsigned NoClip = 0x100;
-constexpr unsigned NoPrefix = 0x800;
-constexpr unsigned JustifyMask = 0x3;
-}
 
 enum class BackgroundMode { Transparent, Opaque };
 
@@ -95,7 +85,7 @@ public:
     // fit the width, lines are placed by Left/Center/Right and stacked from
     // the rectangle's top. Nothing is clipped and '&' is an ordinary
     // character. Returns the height of the text block.
-    int drawText(const QRect& rect, const QString& text, unsigned format);
+    int drawText(const QRect& rect, const QString& text, Justify justify, TextFormat format = {});
     // The lines drawText would output, after CR LF and word breaking.
     QStringList formatLines(const QString& text, int width, bool wordBreak) const;
 

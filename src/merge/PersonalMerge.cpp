@@ -133,16 +133,13 @@ void mergePersonalData(ObjectManager& manager, PersonalMergeValues& values)
 bool mergePersonalDataIntoRegions(ObjectManager& manager, uint8_t foldType, PersonalMergeValues& values)
 {
     const int regions = int(regionCaptions(foldType).size());
-    int32_t firstSide = 0, firstPanel = 0;
-    if (regions == 0 || !regionSlotFor(foldType, 0, &firstSide, &firstPanel))
+    if (regions == 0)
         return false;
     mergePersonalData(manager, values);
     for (int region = 1; region < regions; ++region) {
-        int32_t side = 0, panel = 0;
-        regionSlotFor(foldType, region, &side, &panel);
-        if (!manager.showRegion({side, panel}))
+        if (!manager.showRegion(regionSlotFor(foldType, region)))
             return false;
         mergePersonalData(manager, values);
     }
-    return manager.showRegion({firstSide, firstPanel});
+    return manager.showRegion(regionSlotFor(foldType, 0));
 }

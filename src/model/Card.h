@@ -10,6 +10,7 @@
 
 #include "imaging/Picture.h"
 #include "model/DesignObject.h"
+#include "model/StockOverlay.h"
 
 class Card {
 public:
@@ -18,6 +19,7 @@ public:
     Card& operator=(const Card&) = delete;
 
     void setRegionSize(int32_t width, int32_t height);
+    void setRegionSize(QSize size) { setRegionSize(size.width(), size.height()); }
     int32_t regionWidth() const { return m_regionWidth; }
     int32_t regionHeight() const { return m_regionHeight; }
     QSize size() const { return QSize(m_regionWidth, m_regionHeight); }
@@ -35,7 +37,7 @@ public:
     };
     MarginEdges marginEdges() const;
     Picture backImage;
-    int baseImage = 0;  // stock outline: 0 none, 1 tall CD card, 2 wide CD card, 3 full CD
+    StockOverlay overlay = StockOverlay::None;
     bool showGrid = false;
     int gridX = 4;
     int gridY = 4;

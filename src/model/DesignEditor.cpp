@@ -328,35 +328,23 @@ bool DesignEditor::changeObject(DesignObject* object, const DesignObject& value,
     return changeObjects({{object, value}}, text);
 }
 
-void DesignEditor::bringToFront(const std::vector<DesignObject*>& objects)
-{
-    const std::vector<DesignObject*> moving = onCard(m_card, objects);
-    if (moving.empty())
-        return;
-    std::vector<DesignObject*> after;
-    for (DesignObject* o : m_card.order())
-        if (std::find(moving.begin(), moving.end(), o) == moving.end())
-            after.push_back(o);
-    for (DesignObject* o : m_card.order())
-        if (std::find(moving.begin(), moving.end(), o) != moving.end())
-            after.push_back(o);
-    if (after == m_card.order())
-        return;
-    push(new OrderCommand(m_card, m_card.order(), after, ModelTexts::UndoOrder));
-}
+void DesignEditor::bringToFront(const std::vector<DesignObject*>& objects) { restack(objects, false); }
 
-void DesignEditor::sendToBack(const std::vector<DesignObject*>& objects)
+void DesignEditor::sendToBack(const std::vector<DesignObject*>& objects) { restack(objects, true); }
+
+void DesignEditor::restack(const std::vector<DesignObject*>& objects, bool toBack)
 {
     const std::vector<DesignObject*> moving = onCard(m_card, objects);
     if (moving.empty())
         return;
-    std::vector<DesignObject*> after;
-    for (DesignObject* o : m_card.order())
-        if (std::find(moving.begin(), moving.end(), o) != moving.end())
-            after.push_back(o);
-    for (DesignObject* o : m_card.order())
-        if (std::find(moving.begin(), moving.end(), o) == moving.end())
-            after.push_back(o);
+    // Both groups keep their own order: the moved objects end up together,
+    // behind or in front of the rest.
+    const auto goesFirst = [&](DesignObject* o) {
+        const bool isMoving = std::find(moving.begin(), moving.end(), o) != moving.end();
+        return isMoving == toBack;
+    };
+    std::vector<DesignObject*> after = m_card.order();
+    std::stable_partition(after.begin(), after.end(), goesFirst);
     if (after == m_card.order())
         return;
     push(new OrderCommand(m_card, m_card.order(), after, ModelTexts::UndoOrder));
@@ -381,10 +369,10 @@ void DesignEditor::setMargins(const std::array<int32_t, 4>& margins)
     push(new CardSettingsCommand(m_card, CardSettings::of(m_card), after, ModelTexts::UndoMargins));
 }
 
-void DesignEditor::setCardShape(QSize regionSize, int baseImage)
+void DesignEditor::setCardShape(QSize regionSize, StockOverlay overlay)
 {
     m_card.setRegionSize(regionSize.width(), regionSize.height());
-    m_card.baseImage = baseImage;
+    m_card.overlay = overlay;
     markChanged();
 }
 

@@ -83,7 +83,7 @@ public:
     // the document's, so this is a change the history does not hold (an Undo
     // must never leave card and layout disagreeing); the steps made so far
     // stay, as they name objects that are still there.
-    void setCardShape(QSize regionSize, int baseImage);
+    void setCardShape(QSize regionSize, StockOverlay overlay);
 
     // --- Regions. Shows another region (the history, which names the live
     // objects, is emptied; the modified flag stays). False when the live
@@ -108,6 +108,7 @@ private:
     void push(class QUndoCommand* command);
     void afterStackChange();
     void pruneSelection();
+    void restack(const std::vector<DesignObject*>& objects, bool toBack);
 
     Card m_card;
     ObjectManager m_manager{m_card};

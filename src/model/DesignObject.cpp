@@ -6,16 +6,23 @@
 #include "base/ByteStream.h"
 #include "base/Cp1252.h"
 
-namespace ObjectKind {
-bool isKnown(char kind)
+bool isKnownObjectKind(char byte)
 {
-    return kind == Text || kind == Graphic || kind == Line || kind == Box || kind == RoundBox || kind == Ellipse;
-}
+    switch (ObjectKind(byte)) {
+    case ObjectKind::Text:
+    case ObjectKind::Graphic:
+    case ObjectKind::Line:
+    case ObjectKind::Box:
+    case ObjectKind::RoundBox:
+    case ObjectKind::Ellipse:
+        return true;
+    }
+    return false;
 }
 
 using namespace ObjectRecordLayout;
 
-DesignObject::DesignObject(char kind) : kind(kind)
+DesignObject::DesignObject(ObjectKind kind) : kind(kind)
 {
     if (kind == ObjectKind::Text)
         lines << ModelTexts::NewTextEntry;
@@ -76,7 +83,7 @@ int32_t DesignObject::saveToRecord(QByteArray& out) const
 {
     const qsizetype start = out.size();
     ByteWriter w(out);
-    w.u8(uint8_t(kind));
+    w.u8(uint8_t(kindByte(kind)));
     w.i32(left);
     w.i32(top);
     w.i32(height);
@@ -182,7 +189,7 @@ std::unique_ptr<DesignObject> DesignObject::fromRecord(QByteArrayView record, QS
         return nullptr;
     }
     ByteReader in(record.first(size));
-    auto object = std::make_unique<DesignObject>(char(in.u8()));
+    auto object = std::make_unique<DesignObject>(ObjectKind(char(in.u8())));
     object->lines.clear();
     object->left = clamped(in.i32());
     object->top = clamped(in.i32());

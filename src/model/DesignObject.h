@@ -12,17 +12,21 @@
 #include <memory>
 
 #include "gdi/LogFont.h"
+#include "gdi/TextFormat.h"
 #include "imaging/Picture.h"
 
-namespace ObjectKind {
-constexpr char Text = 'T';
-constexpr char Graphic = 'G';
-constexpr char Line = 'L';
-constexpr char Box = 'B';
-constexpr char RoundBox = 'R';
-constexpr char Ellipse = 'C';
-bool isKnown(char kind);
-}
+// What an object is; the value is the record's kind byte. A record may carry
+// a byte the program does not draw: it is kept as it is, so it is written back.
+enum class ObjectKind : char {
+    Text = 'T',
+    Graphic = 'G',
+    Line = 'L',
+    Box = 'B',
+    RoundBox = 'R',
+    Ellipse = 'C',
+};
+bool isKnownObjectKind(char byte);
+constexpr char kindByte(ObjectKind kind) { return static_cast<char>(kind); }
 
 namespace ObjectFlags {
 constexpr int32_t NonPrinting = 1;
@@ -37,6 +41,23 @@ constexpr int BarCode = 2;
 constexpr int ArcText = 3;
 }
 
+// A bar code's symbology; the value is what a text object's style word stores.
+enum class BarCodeType : int {
+    PostNet = 0,
+    UpcA = 1,
+    Code39 = 2,
+    Ean8 = 3,
+    Ean13 = 4,
+    // Encoded by libzint (ZintBarCode.h) and drawn from its module rectangles.
+    QrCode = 5,
+    DataMatrix = 6,
+    Code128 = 7,
+    Gs1_128 = 8,              // application identifiers in brackets: "[01]09501101530003"
+    Pdf417 = 9,
+    UspsIntelligentMail = 10, // 20 tracking digits, then 0, 5, 9 or 11 routing digits
+};
+constexpr int barCodeTypeNumber(BarCodeType type) { return static_cast<int>(type); }
+
 // A text object's style as one 32-bit word, the way records store it: byte 0
 // the kind, bytes 1 to 3 its three parameters (the second and third signed).
 // Bar codes: type, show text, bar width; arc text: sub-style, start step.
@@ -50,6 +71,11 @@ constexpr int kind(int32_t word) { return word & 0xFF; }
 constexpr int param1(int32_t word) { return (word >> 8) & 0xFF; }
 constexpr int param2(int32_t word) { return int8_t((word >> 16) & 0xFF); }
 constexpr int param3(int32_t word) { return int8_t((word >> 24) & 0xFF); }
+constexpr int32_t barCode(BarCodeType type, bool showText, int barWidth)
+{
+    return pack(TextStyleKind::BarCode, barCodeTypeNumber(type), showText ? 1 : 0, barWidth);
+}
+constexpr BarCodeType barCodeType(int32_t word) { return BarCodeType(param1(word)); }
 }
 
 // What the arc-text tool gives a new object: a half circle from start step −12.
@@ -70,14 +96,14 @@ constexpr int kPayloadKindOffset = 170;
 // JSON).
 class DesignObject {
 public:
-    explicit DesignObject(char kind = ObjectKind::Text);
+    explicit DesignObject(ObjectKind kind = ObjectKind::Text);
 
     // Builds an object from a record. Null (with a reason) when a bitmap or
     // metafile payload cannot be loaded; an undecodable JPEG just leaves the
     // picture empty. Damaged geometry is kept within +-2^24 units.
     static std::unique_ptr<DesignObject> fromRecord(QByteArrayView record, QString* error = nullptr);
 
-    char kind = ObjectKind::Text;
+    ObjectKind kind = ObjectKind::Text;
     QString name;
     // Design units (hundredths of an inch).
     int32_t left = 0;
@@ -103,6 +129,8 @@ public:
     void setRect(const QRect& r);
     void setBounds(int32_t l, int32_t t, int32_t w, int32_t h) { setRect(QRect(l, t, w, h)); }
     bool isPicture() const { return kind == ObjectKind::Graphic; }
+    // A text object's justification (its style); left for any other value.
+    Justify justification() const { return style >= 0 && style <= 2 ? Justify(style) : Justify::Left; }
     bool isText() const { return kind == ObjectKind::Text; }
     bool nonPrinting() const { return (flags & ObjectFlags::NonPrinting) != 0; }
     bool locked() const { return (flags & ObjectFlags::Locked) != 0; }

@@ -38,28 +38,21 @@ QStringList regionCaptions(uint32_t foldType)
     return {CoverRegion, InsideCoverRegion, InsideRegion};
 }
 
-bool regionSlotFor(uint32_t foldType, int32_t regionIndex, int32_t* side, int32_t* panel)
+RegionId regionSlotFor(uint32_t foldType, int32_t regionIndex)
 {
-    int32_t s = 0, p = 0;
-    if (foldType == 0) {
-        s = regionIndex >= 1 ? 1 : 0;
-        p = 0;
-    } else if (foldType <= 4) {
-        if (regionIndex <= 0) { s = 0; p = 1; }
-        else if (regionIndex == 1) { s = 0; p = 0; }
-        else { s = 1; p = 0; }
-    } else if (foldType <= 8) {
-        if (regionIndex <= 0) { s = 1; p = 0; }
-        else if (regionIndex == 1) { s = 0; p = 0; }
-        else { s = 0; p = 1; }
-    } else {
-        return true;
+    if (foldType == 0)
+        return {regionIndex >= 1 ? 1 : 0, 0};
+    if (foldType <= 4) {
+        if (regionIndex <= 0)
+            return {0, 1};
+        return regionIndex == 1 ? RegionId{0, 0} : RegionId{1, 0};
     }
-    if (side)
-        *side = s;
-    if (panel)
-        *panel = p;
-    return true;
+    if (foldType <= 8) {
+        if (regionIndex <= 0)
+            return {1, 0};
+        return regionIndex == 1 ? RegionId{0, 0} : RegionId{0, 1};
+    }
+    return {};
 }
 
 QString foldTypeName(uint32_t foldType)

@@ -21,7 +21,16 @@ RegionGeometry regionGeometry(uint8_t layoutUnit, uint32_t foldType, int32_t she
 // The names of a fold type's regions in region order ("Front", "Back" for a
 // flat design); empty for an unknown fold type.
 QStringList regionCaptions(uint32_t foldType);
-bool regionSlotFor(uint32_t foldType, int32_t regionIndex, int32_t* side, int32_t* panel);
+// Where a region is kept: the sheet side and the panel of a folded card.
+struct RegionId {
+    int32_t side = 0;
+    int32_t panel = 0;
+    bool operator==(const RegionId&) const = default;
+    bool isValid() const { return side >= 0 && side < 2 && panel >= 0 && panel < 4; }
+};
+// The slot of a fold type's region (in region order); the first slot for an
+// unknown fold type.
+RegionId regionSlotFor(uint32_t foldType, int32_t regionIndex);
 
 QString foldTypeName(uint32_t foldType);  // "None", "Side Fold Tall Business Card", …
 

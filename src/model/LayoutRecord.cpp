@@ -112,46 +112,31 @@ int32_t LayoutRecord::elementsPerSheet() const
     return int32_t(std::min<int64_t>(int64_t(rows) * columns, std::numeric_limits<int32_t>::max()));
 }
 
-void LayoutRecord::regionSize(int32_t* width, int32_t* height) const
+QSize LayoutRecord::regionSize() const
 {
     const RegionGeometry geometry = regionGeometry(unit, foldType, 0, elementWidth, elementHeight);
-    if (width)
-        *width = geometry.width;
-    if (height)
-        *height = geometry.height;
+    return {geometry.width, geometry.height};
 }
 
 bool LayoutRecord::regionSizeInRange() const
 {
     // An unknown fold type has no regions, so no size passes.
-    int32_t w = 0, h = 0;
-    regionSize(&w, &h);
-    return regionSizeAllowed(w, h);
+    const QSize size = regionSize();
+    return regionSizeAllowed(size.width(), size.height());
 }
 
-void LayoutRecord::elementOrigin(int32_t row, int32_t column, int32_t* x, int32_t* y) const
+QPoint LayoutRecord::elementOrigin(int32_t row, int32_t column) const
 {
-    if (x)
-        *x = int32_t(int64_t(leftMargin) + int64_t(column) * (int64_t(elementWidth) + columnSpace));
-    if (y)
-        *y = int32_t(int64_t(topMargin) + int64_t(row) * (int64_t(elementHeight) + rowSpace));
+    return {int32_t(int64_t(leftMargin) + int64_t(column) * (int64_t(elementWidth) + columnSpace)),
+            int32_t(int64_t(topMargin) + int64_t(row) * (int64_t(elementHeight) + rowSpace))};
 }
 
-void LayoutRecord::paperSize(bool metricDisplay, int32_t* width, int32_t* height) const
+QSize LayoutRecord::paperSize(bool metricDisplay) const
 {
-    int32_t w = 0, h = 0;
-    if (paperType == kPaperUserDefined) {
-        w = layoutToDesignUnits(unit, paperWidth);
-        h = layoutToDesignUnits(unit, paperLength);
-    } else if (paperType == kPaperNone) {
-        paperForIndex(metricDisplay ? 4 : 0, nullptr, &w, &h);
-    } else {
-        paperForIndex(paperType, nullptr, &w, &h);
-    }
-    if (width)
-        *width = w;
-    if (height)
-        *height = h;
+    if (paperType == kPaperUserDefined)
+        return {layoutToDesignUnits(unit, paperWidth), layoutToDesignUnits(unit, paperLength)};
+    const PaperInfo& paper = paperForIndex(paperType == kPaperNone ? (metricDisplay ? 4 : 0) : paperType);
+    return {paper.width, paper.height};
 }
 
 void LayoutRecord::swapOrientation()

@@ -3,6 +3,8 @@
 // at offset 528 of every design file. Reserved bytes are carried unchanged.
 
 #include <QByteArray>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -50,14 +52,14 @@ struct LayoutRecord {
     // (a damaged record may hold any counts).
     int32_t elementsPerSheet() const;
     // Region size in design units (sheet side 0), as the design surface is sized.
-    void regionSize(int32_t* width, int32_t* height) const;
+    QSize regionSize() const;
     // Every region within the size limits (see Folds.h); a design whose
     // layout breaks them is refused before anything is sized by them.
     bool regionSizeInRange() const;
     // Top-left of element (row, column) from the paper's top-left, in the record's own unit.
-    void elementOrigin(int32_t row, int32_t column, int32_t* x, int32_t* y) const;
+    QPoint elementOrigin(int32_t row, int32_t column) const;
     // Paper size in design units; "<<None>>" gives A4 or Letter by the unit option.
-    void paperSize(bool metricDisplay, int32_t* width, int32_t* height) const;
+    QSize paperSize(bool metricDisplay) const;
     void swapOrientation();
 
     bool operator==(const LayoutRecord& other) const { return toBytes() == other.toBytes(); }

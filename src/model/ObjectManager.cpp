@@ -98,7 +98,7 @@ bool ObjectManager::showRegion(RegionId region)
     return true;
 }
 
-QString ObjectManager::nextObjectName(char kind)
+QString ObjectManager::nextObjectName(ObjectKind kind)
 {
     if (kind == ObjectKind::Graphic)
         return ModelTexts::GraphicName + QString::number(graphicCounter++);
@@ -141,7 +141,7 @@ std::unique_ptr<DesignObject> ObjectManager::makeText(int x, int y)
     return object;
 }
 
-std::unique_ptr<DesignObject> ObjectManager::makeShape(char kind, int x, int y)
+std::unique_ptr<DesignObject> ObjectManager::makeShape(ObjectKind kind, int x, int y)
 {
     auto object = std::make_unique<DesignObject>(kind);
     object->setRect(QRect(x, y, 120, 30));

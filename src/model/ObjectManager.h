@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "model/Card.h"
+#include "model/Folds.h"
 #include "gdi/LogFont.h"
 #include "imaging/Picture.h"
 
@@ -41,13 +42,6 @@ struct ObjectDefaults {
 };
 
 // One region slot: a sheet side (0..1) and a panel (0..3).
-struct RegionId {
-    int32_t side = 0;
-    int32_t panel = 0;
-    bool operator==(const RegionId&) const = default;
-    bool isValid() const { return side >= 0 && side < 2 && panel >= 0 && panel < 4; }
-};
-
 class ObjectManager {
 public:
     static constexpr int kSides = 2;
@@ -90,7 +84,7 @@ public:
     std::unique_ptr<DesignObject> makeBox(int x, int y);
     std::unique_ptr<DesignObject> makeRoundBox(int x, int y);
     std::unique_ptr<DesignObject> makeEllipse(int x, int y);
-    std::unique_ptr<DesignObject> makeShape(char kind, int x, int y);
+    std::unique_ptr<DesignObject> makeShape(ObjectKind kind, int x, int y);
     // An object from a record, named from the counters (a graphic takes two
     // numbers); null with the reason when the record cannot be turned into one.
     std::unique_ptr<DesignObject> objectFromRecord(QByteArrayView record, QString* error = nullptr);
@@ -133,7 +127,7 @@ private:
     bool storeRegion(RegionId region);
     void loadRegion(RegionId region);
     // The kind's word ("Graphic", "Text" or "Shape") and the next number of its counter.
-    QString nextObjectName(char kind);
+    QString nextObjectName(ObjectKind kind);
     void resetCounters();
 
     Card& m_card;

@@ -29,16 +29,10 @@ constexpr PaperInfo kPapers[kPaperTypeCount] = {
 
 const PaperInfo& paperTableEntry(int index) { return kPapers[std::clamp(index, 0, kPaperTypeCount - 1)]; }
 
-bool paperForIndex(uint32_t paperIndex, int32_t* paperCode, int32_t* width, int32_t* height)
+bool isKnownPaperIndex(uint32_t paperIndex) { return paperIndex < uint32_t(kPaperTypeCount); }
+
+const PaperInfo& paperForIndex(uint32_t paperIndex)
 {
-    const bool known = paperIndex < uint32_t(kPaperTypeCount);
-    const PaperInfo& paper = kPapers[known ? paperIndex : 0];
-    if (paperCode)
-        *paperCode = paper.code;
-    if (width)
-        *width = paper.width;
-    if (height)
-        *height = paper.height;
-    return known;
+    return kPapers[isKnownPaperIndex(paperIndex) ? paperIndex : 0];
 }
 

@@ -13,5 +13,7 @@ constexpr int kPaperTypeCount = 19;
 constexpr int kPaperUserDefined = 17;
 constexpr int kPaperNone = 18;
 const PaperInfo& paperTableEntry(int index);  // index 0..18
-bool paperForIndex(uint32_t paperIndex, int32_t* paperCode, int32_t* width, int32_t* height);
+bool isKnownPaperIndex(uint32_t paperIndex);
+// The paper of an index; Letter (index 0) for an unknown one.
+const PaperInfo& paperForIndex(uint32_t paperIndex);
 

@@ -42,7 +42,7 @@ int64_t layoutFields(std::vector<TableField>& fields)
 }
 } // namespace
 
-int32_t TableFile::slotSizeFor(uint8_t type, int32_t size)
+int32_t TableFile::slotSizeFor(TableFieldType type, int32_t size)
 {
     switch (type) {
     case TableFieldType::String:
@@ -123,7 +123,7 @@ bool PersonalTable::readHeader()
     for (int32_t i = 0; i < fieldCount; ++i) {
         TableField field;
         field.name = fromCp1252(d.fixedString(TableFile::kNameSize));
-        field.type = d.u8();
+        field.type = TableFieldType(d.u8());
         (void)d.i32();  // the stored slot size; offsets follow from type and size
         field.size = d.i32();
         field.precision = d.i32();
@@ -206,7 +206,7 @@ bool PersonalTable::createTable()
     out.i32(dataStart);
     for (const TableField& field : fields) {
         out.fixedString(toCp1252(field.name), TableFile::kNameSize);
-        out.u8(field.type);
+        out.u8(uint8_t(field.type));
         out.i32(field.slotSize);
         out.i32(field.size);
         out.i32(field.precision);

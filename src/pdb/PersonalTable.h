@@ -15,22 +15,23 @@
 
 #include "base/NamePositions.h"
 
-namespace TableFieldType {
-constexpr uint8_t String = 1;
-constexpr uint8_t Int16 = 2;
-constexpr uint8_t Int32 = 3;
-constexpr uint8_t Word = 4;
-constexpr uint8_t Boolean = 5;
-constexpr uint8_t Float = 6;
-constexpr uint8_t Currency = 7;
-constexpr uint8_t Date = 9;
-constexpr uint8_t Time = 10;
-constexpr uint8_t DateTime = 11;
-}
+// A field's type; the value is the byte the table's header stores.
+enum class TableFieldType : uint8_t {
+    String = 1,
+    Int16 = 2,
+    Int32 = 3,
+    Word = 4,
+    Boolean = 5,
+    Float = 6,
+    Currency = 7,
+    Date = 9,
+    Time = 10,
+    DateTime = 11,
+};
 
 struct TableField {
     QString name;
-    uint8_t type = TableFieldType::String;
+    TableFieldType type = TableFieldType::String;
     int32_t size = 0;       // characters, for strings
     int32_t precision = 0;
     int32_t slotSize = 0;   // bytes in a record slot
@@ -45,7 +46,7 @@ constexpr int kDescriptorSize = 41;
 constexpr int kSlotHeaderSize = 8;
 constexpr int kNameSize = 28;
 // Bytes a field occupies in a slot; 0 for an unknown type.
-int32_t slotSizeFor(uint8_t type, int32_t size);
+int32_t slotSizeFor(TableFieldType type, int32_t size);
 }
 
 class PersonalTable {

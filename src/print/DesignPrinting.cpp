@@ -5,14 +5,15 @@
 
 #include "files/DesignFile.h"
 
-int32_t DesignForPrinting::load(const QString& fileName)
+DesignFileResult DesignForPrinting::load(const QString& fileName)
 {
     path = fileName;
-    int32_t zoom = 100;
-    const int32_t result = readDesignFile(editor.manager(), fileName, layout, linkedPath, zoom);
+    const DesignFileRead read = readDesignFile(editor.manager(), fileName);
+    layout = read.layout;
+    linkedPath = read.linkedDatabasePath;
     // A damaged stored zoom of 0 or below is shown at 100.
-    editor.zoom = zoom > 0 ? zoom : 100;
-    return result;
+    editor.zoom = read.zoom > 0 ? read.zoom : 100;
+    return read.result;
 }
 
 PrintDesign DesignForPrinting::printDesign()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "files/DesignFile.h"
 #include "print/PrintJob.h"
 #include "model/LayoutRecord.h"
 #include "model/DesignEditor.h"
@@ -15,7 +16,7 @@ struct DesignForPrinting {
     QString linkedPath;  // as stored in the file
 
     // DesignFileResult code (1 on success).
-    int32_t load(const QString& fileName);
+    DesignFileResult load(const QString& fileName);
     // The job's view of it; the caption is the file's name.
     PrintDesign printDesign();
 };

@@ -59,7 +59,9 @@ struct PrintRegions::Loaded {
 
 PrintRegions::PrintRegions(const ObjectManager& design, const LayoutRecord& layout) : m_design(design)
 {
-    layout.regionSize(&m_width, &m_height);
+    const QSize size = layout.regionSize();
+    m_width = size.width();
+    m_height = size.height();
 }
 
 PrintRegions::~PrintRegions() = default;

@@ -48,10 +48,10 @@ struct PaperInches {
 PaperInches paperInches(const LayoutRecord& layout)
 {
     PaperInches p;
-    int32_t w = 0, h = 0;
-    paperForIndex(layout.paperType, &p.code, &w, &h);
-    p.width = w / 100.0;
-    p.height = h / 100.0;
+    const PaperInfo& paper = paperForIndex(layout.paperType);
+    p.code = paper.code;
+    p.width = paper.width / 100.0;
+    p.height = paper.height / 100.0;
     if (layout.paperType == kPaperUserDefined) {
         p.width = inches(layout, layout.paperWidth);
         p.height = inches(layout, layout.paperLength);
@@ -146,12 +146,11 @@ bool gridFitsPaper(const LayoutRecord& layout, bool metricDisplay)
 {
     PaperInches paper = paperInches(layout);
     if (layout.paperType == kPaperNone || paper.width <= 0 || paper.height <= 0) {
-        int32_t w = 0, h = 0;
         LayoutRecord assumed = layout;
         assumed.paperType = kPaperNone;
-        assumed.paperSize(metricDisplay, &w, &h);
-        paper.width = w / 100.0;
-        paper.height = h / 100.0;
+        const QSize size = assumed.paperSize(metricDisplay);
+        paper.width = size.width() / 100.0;
+        paper.height = size.height() / 100.0;
     }
     const std::optional<double> right = gridEnd(layout.columns, inches(layout, layout.leftMargin),
                                                 inches(layout, layout.elementWidth), inches(layout, layout.columnSpace));

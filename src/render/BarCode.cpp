@@ -34,7 +34,7 @@ struct Composition {
     QRectF extent;
 };
 
-bool isGuard(int type, int i, int count)
+bool isGuard(BarCodeType type, int i, int count)
 {
     switch (type) {
     case BarCodeType::UpcA: return i < 11 || i == 46 || i == 48 || i > count - 11;
@@ -59,9 +59,9 @@ void placeTexts(Composition& c, const BarCodePattern& p, const QString& text, co
     case BarCodeType::Ean13: c.texts = {{d.mid(0, 1), 0}, {d.mid(1, 6), margin + 4 * mw}, {d.mid(7, 6), xc}}; break;
     default: {
         int x = 0;
-        if (options.justification == TextFormat::Right)
+        if (options.justification == Justify::Right)
             x = tw - textWidth;
-        else if (options.justification == TextFormat::Center)
+        else if (options.justification == Justify::Center)
             x = tw / 2 - textWidth / 2;
         c.texts = {{text, x}};
         break;
@@ -74,7 +74,7 @@ Composition compose(const Canvas& canvas, const Edges& frame, const QString& tex
 {
     Composition c;
     int tw = 0, cw = 0;
-    const int type = options.type;
+    const BarCodeType type = options.type;
     if (options.drawText) {
         const QSize whole = canvas.textExtent(text);
         tw = whole.width();
@@ -153,9 +153,9 @@ bool drawBarCode(Canvas& canvas, const Edges& frame, const QString& text, const 
     const Composition c = compose(canvas, frame, text, pattern, options);
     const int w = truncToInt(c.totalWidth * double(options.zoom) * 0.01);
     int x0 = frame.left;
-    if (options.justification == TextFormat::Right)
+    if (options.justification == Justify::Right)
         x0 = frame.right - w;
-    else if (options.justification == TextFormat::Center)
+    else if (options.justification == Justify::Center)
         x0 = frame.left + (frame.right - frame.left) / 2 - w / 2;
     const QRect destination(x0, frame.top, w, c.barHeight + c.textHeight);
     if (geometry)

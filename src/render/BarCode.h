@@ -8,24 +8,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "gdi/TextFormat.h"
+
+#include "model/DesignObject.h"
 #include "render/RenderMath.h"
 
 class Canvas;
 
-namespace BarCodeType {
-constexpr int PostNet = 0;
-constexpr int UpcA = 1;
-constexpr int Code39 = 2;
-constexpr int Ean8 = 3;
-constexpr int Ean13 = 4;
-// Encoded by libzint (ZintBarCode.h) and drawn from its module rectangles.
-constexpr int QrCode = 5;
-constexpr int DataMatrix = 6;
-constexpr int Code128 = 7;
-constexpr int Gs1_128 = 8;  // application identifiers in brackets: "[01]09501101530003"
-constexpr int Pdf417 = 9;
-constexpr int UspsIntelligentMail = 10;  // 20 tracking digits, then 0, 5, 9 or 11 routing digits
-}
 
 struct BarCodePattern {
     bool ok = false;
@@ -47,7 +36,7 @@ BarCodePattern encodeCode39(const QString& text);
 BarCodePattern encodeEan(const QString& text, int length);  // 8 or 13
 BarCodePattern encodeEan8(const QString& digits);            // 7 digits
 BarCodePattern encodeEan13(const QString& digits);           // 12 digits
-BarCodePattern encodeBarCode(const QString& text, int type);
+BarCodePattern encodeBarCode(const QString& text, BarCodeType type);
 
 // Where a drawn bar code landed: its destination rectangle on the canvas.
 struct BarCodeGeometry {
@@ -60,8 +49,8 @@ struct BarCodeGeometry {
 // How a bar code is drawn: its symbology, where it sits in its frame, which
 // of its parts show and how wide its modules are.
 struct BarCodeOptions {
-    int type = BarCodeType::PostNet;
-    unsigned justification = 0;  // 0 left, 1 centre, 2 right
+    BarCodeType type = BarCodeType::PostNet;
+    Justify justification = Justify::Left;
     bool drawBars = true;
     bool drawText = true;
     int32_t zoom = 100;

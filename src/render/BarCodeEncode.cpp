@@ -216,7 +216,7 @@ BarCodePattern encodeEan(const QString& text, int length)
     return failed();
 }
 
-BarCodePattern encodeBarCode(const QString& text, int type)
+BarCodePattern encodeBarCode(const QString& text, BarCodeType type)
 {
     switch (type) {
     case BarCodeType::PostNet: return encodePostNet(text);

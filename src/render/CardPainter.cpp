@@ -114,7 +114,7 @@ void paintCard(Canvas& canvas, const Card& card, const CardPaintOptions& options
                         QRect(QPoint(inside.left, inside.top), QPoint(inside.right - 1, inside.bottom - 1)),
                         options);
     if (options.paper)
-        drawStockOverlay(canvas, card.baseImage, QRect(0, 0, card.regionWidth() + 1, card.regionHeight() + 1));
+        drawStockOverlay(canvas, card.overlay, QRect(0, 0, card.regionWidth() + 1, card.regionHeight() + 1));
     if (options.showGrid && card.showGrid)
         drawGrid(canvas, card, options.dotColor);
     for (const auto& object : card.objects()) {

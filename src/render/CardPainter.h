@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdint>
 
+#include "model/StockOverlay.h"
 #include "render/DrawObject.h"
 
 class Canvas;
@@ -48,13 +49,7 @@ void paintCard(Canvas& canvas, const Card& card, const CardPaintOptions& options
 
 // The stock outline drawn over the card: 1 tall CD card, 2 wide CD card,
 // 3 full-size CD; anything else draws nothing.
-namespace StockOverlay {
-constexpr int None = 0;
-constexpr int CardHigh = 1;
-constexpr int CardWide = 2;  // BaseImage1W
-constexpr int FullDisc = 3;  // BaseImage2
-}
-void drawStockOverlay(Canvas& canvas, int overlay, const QRect& target);
+void drawStockOverlay(Canvas& canvas, StockOverlay overlay, const QRect& target);
 
 // A zoom in percent as a painter's scale: design units to pixels.
 QTransform zoomTransform(int32_t zoom);

@@ -39,11 +39,10 @@ void drawText(Canvas& canvas, const DesignObject& object, const ElementContext& 
 {
     canvas.setFont(object.font);
     const QString text = resolveElementText(object, context);
-    const unsigned justification = object.style >= 0 && object.style <= 2 ? unsigned(object.style) : 0u;
     drawStyledText(canvas, object.rect(), text,
                    {.textStyle = object.textStyle,
                     .rotation = object.rotation,
-                    .justification = justification | TextFormat::NoClip,
+                    .justification = object.justification(),
                     .textColor = colorFromRef(object.foreColor),
                     .shadowX = object.shadowX,
                     .shadowY = object.shadowY,

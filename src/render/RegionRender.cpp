@@ -14,10 +14,7 @@ bool showRegionByIndex(ObjectManager& manager, const LayoutRecord& layout, int r
 {
     if (regionIndex < 0 || regionIndex >= regionCaptions(layout.foldType).size())
         return false;
-    int32_t side = 0, panel = 0;
-    if (!regionSlotFor(layout.foldType, regionIndex, &side, &panel))
-        return false;
-    return manager.showRegion({side, panel});
+    return manager.showRegion(regionSlotFor(layout.foldType, regionIndex));
 }
 
 CardPaintOptions exportPaintOptions()

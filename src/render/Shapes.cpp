@@ -8,7 +8,7 @@ namespace {
 
 enum class ShapeStyle { Normal = 0, Filled = 1, Shadow = 2 };
 
-void drawPrimitive(Canvas& canvas, char kind, int left, int top, int right, int bottom)
+void drawPrimitive(Canvas& canvas, ObjectKind kind, int left, int top, int right, int bottom)
 {
     if (kind == ObjectKind::Box)
         canvas.rectangle(left, top, right, bottom);

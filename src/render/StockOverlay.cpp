@@ -70,9 +70,9 @@ void drawCardDisc(QPainter& painter, const QRectF& box, bool wide)
 
 } // namespace
 
-void drawStockOverlay(Canvas& canvas, int overlay, const QRect& target)
+void drawStockOverlay(Canvas& canvas, StockOverlay overlay, const QRect& target)
 {
-    if (overlay != StockOverlay::CardHigh && overlay != StockOverlay::CardWide && overlay != StockOverlay::FullDisc)
+    if (overlay == StockOverlay::None)
         return;
     QPainter& painter = canvas.painter();
     painter.save();

@@ -103,14 +103,15 @@ std::vector<RotatedLine> layoutRotatedText(const Canvas& canvas, int angle, cons
     return placed;
 }
 
-void drawPlainText(Canvas& canvas, int32_t rotation, const QRect& rect, const QString& text, unsigned flags)
+void drawPlainText(Canvas& canvas, int32_t rotation, const QRect& rect, const QString& text, Justify justify,
+                   TextFormat format)
 {
     const int angle = normalizedDegrees(rotation);
     if (angle == 0) {
-        canvas.drawText(rect, text, flags | TextFormat::NoPrefix | TextFormat::NoClip);
+        canvas.drawText(rect, text, justify, format);
         return;
     }
-    const bool wrap = (flags & TextFormat::WordBreak) != 0;
+    const bool wrap = format.testFlag(TextFormatFlag::WordBreak);
     for (const RotatedLine& line : layoutRotatedText(canvas, angle, rect, text, wrap))
         canvas.textOut(line.origin.x(), line.origin.y(), line.text);
 }
@@ -140,21 +141,21 @@ bool drawStyledText(Canvas& canvas, const QRect& rect, const QString& text, cons
     switch (style) {
     case TextStyleKind::Wrap:
     case TextStyleKind::NoWrap: {
-        const unsigned flags = options.justification | (style == TextStyleKind::Wrap ? TextFormat::WordBreak : 0);
+        const TextFormat format = style == TextStyleKind::Wrap ? TextFormat(TextFormatFlag::WordBreak) : TextFormat();
         if (hasShadow) {
             canvas.setTextColor(options.shadowColor);
-            drawPlainText(canvas, options.rotation, rectOf(shadow), text, flags);
+            drawPlainText(canvas, options.rotation, rectOf(shadow), text, options.justification, format);
         }
         canvas.setTextColor(options.textColor);
-        drawPlainText(canvas, options.rotation, rect, text, flags);
+        drawPlainText(canvas, options.rotation, rect, text, options.justification, format);
         drawn = true;
         break;
     }
     case TextStyleKind::BarCode: {
         if (text.isEmpty())
             break;
-        const BarCodeOptions barCode{.type = param1,
-                                     .justification = options.justification & TextFormat::JustifyMask,
+        const BarCodeOptions barCode{.type = TextStyleWord::barCodeType(textStyle),
+                                     .justification = options.justification,
                                      .drawText = param2 != 0,
                                      .zoom = zoom,
                                      .barWidth = param3};

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+
+#include "gdi/TextFormat.h"
 #include <vector>
 
 class Canvas;
@@ -16,7 +18,7 @@ class Canvas;
 struct StyledTextOptions {
     int32_t textStyle = 1;
     int32_t rotation = 0;        // tenths of a degree, counter-clockwise
-    unsigned justification = 0;  // 0 left, 1 centre, 2 right, plus the TextFormat flags
+    Justify justification = Justify::Left;
     QColor textColor{};
     int shadowX = 0;  // shadow offset in design units at zoom 100; 0, 0 is no shadow
     int shadowY = 0;
@@ -28,9 +30,9 @@ struct StyledTextOptions {
 // are restored; the background mode is left transparent.
 bool drawStyledText(Canvas& canvas, const QRect& rect, const QString& text, const StyledTextOptions& options);
 
-// Rotation in tenths of a degree, counter-clockwise; flags are justification,
-// TextFormat::WordBreak and TextFormat::NoClip.
-void drawPlainText(Canvas& canvas, int32_t rotation, const QRect& rect, const QString& text, unsigned flags);
+// Rotation in tenths of a degree, counter-clockwise.
+void drawPlainText(Canvas& canvas, int32_t rotation, const QRect& rect, const QString& text, Justify justify,
+                   TextFormat format);
 
 // Where rotated text puts its lines: the reference point of each line.
 struct RotatedLine {

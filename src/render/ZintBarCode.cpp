@@ -13,7 +13,7 @@ namespace {
 constexpr qsizetype kMaxInputBytes = 8000;
 
 struct ZintKind {
-    int type;
+    BarCodeType type;
     int symbology;
     int inputMode;
     bool linear;
@@ -28,7 +28,7 @@ constexpr ZintKind kKinds[] = {
     {BarCodeType::UspsIntelligentMail, BARCODE_USPS_IMAIL, DATA_MODE, false},
 };
 
-const ZintKind* kindOf(int type)
+const ZintKind* kindOf(BarCodeType type)
 {
     for (const ZintKind& kind : kKinds)
         if (kind.type == type)
@@ -62,9 +62,9 @@ Placement place(const ZintSymbol& symbol, const Edges& frame, const BarCodeOptio
         p.moduleHeight = barHeight / std::max(1.0, symbol.size.height());
     }
     double x = frame.left;
-    if (options.justification == TextFormat::Right)
+    if (options.justification == Justify::Right)
         x = frame.right - width;
-    else if (options.justification == TextFormat::Center)
+    else if (options.justification == Justify::Center)
         x = frame.left + (frame.right - frame.left - width) / 2;
     p.origin = QPointF(x, frame.top);
     p.destination = QRectF(x, frame.top, width, symbol.size.height() * p.moduleHeight + textHeight).toAlignedRect();
@@ -73,9 +73,9 @@ Placement place(const ZintSymbol& symbol, const Edges& frame, const BarCodeOptio
 
 } // namespace
 
-bool isZintBarCodeType(int type) { return kindOf(type) != nullptr; }
+bool isZintBarCodeType(BarCodeType type) { return kindOf(type) != nullptr; }
 
-std::optional<ZintSymbol> encodeZintSymbol(const QString& text, int type)
+std::optional<ZintSymbol> encodeZintSymbol(const QString& text, BarCodeType type)
 {
     const ZintKind* kind = kindOf(type);
     const QByteArray input = text.toUtf8();

@@ -12,7 +12,7 @@
 
 #include "render/BarCode.h"
 
-bool isZintBarCodeType(int type);
+bool isZintBarCodeType(BarCodeType type);
 
 struct ZintSymbol {
     std::vector<QRectF> bars;  // in modules, from the symbol's top-left
@@ -23,7 +23,7 @@ struct ZintSymbol {
 
 // Empty when the text cannot be encoded in the type (wrong characters, too
 // long, a GS1 text without application identifiers).
-std::optional<ZintSymbol> encodeZintSymbol(const QString& text, int type);
+std::optional<ZintSymbol> encodeZintSymbol(const QString& text, BarCodeType type);
 
 bool drawZintBarCode(Canvas& canvas, const Edges& frame, const QString& text, const BarCodeOptions& options,
                      BarCodeGeometry* geometry);

@@ -45,14 +45,14 @@ protected:
         csv.write("\"CODE\"\r\n\"A-1001\"\r\n\"B-2002\"\r\n\"C-3003\"\r\n\"D-4004\"\r\n");
     }
     // Prints one label per record of the codes on the 30-up address stock.
-    QString printMerged(int type, int barWidth)
+    QString printMerged(BarCodeType type, int barWidth)
     {
         ExampleDesign design{"codes.lpd", thirtyUpAddressLayout(), [&](DesignBuilder& b, ObjectManager&) {
                                  b.barCode({20, 10, 220, 80}, "{-CODE-}", type, false, barWidth);
                              }};
         const QString path = dir.filePath("codes.lpd");
         EXPECT_TRUE(writeExample(design, path));
-        const QString pdf = dir.filePath(QStringLiteral("codes-%1.pdf").arg(type));
+        const QString pdf = dir.filePath(QStringLiteral("codes-%1.pdf").arg(barCodeTypeNumber(type)));
         const CliResult printed =
             runCli({"print", path, "-o", pdf, "--data", dir.filePath("codes.csv"), "--quantity", "4"});
         EXPECT_EQ(printed.exitCode, 0) << printed.err.constData();
@@ -66,7 +66,7 @@ protected:
 TEST_F(BarCodePrint, MergedValuesReadBackFromThePrintedPage)
 {
     const struct {
-        int type;
+        BarCodeType type;
         int barWidth;
         const char* symbology;
     } cases[] = {

@@ -64,17 +64,16 @@ TEST(BundledTemplates, EachAsksForWhatItsCategoryNeedsInEveryRegion)
         ASSERT_NE(rule, std::end(kRules)) << path.toStdString();
         Card surface;
         ObjectManager manager(surface);
-        LayoutRecord layout;
-        QString linked;
-        int32_t zoom = 100;
-        ASSERT_EQ(readDesignFile(manager, path, layout, linked, zoom), DesignFileResult::Success) << path.toStdString();
+        const DesignFileRead read = readDesignFile(manager, path);
+        ASSERT_EQ(read.result, DesignFileResult::Success) << path.toStdString();
+        const LayoutRecord& layout = read.layout;
         EXPECT_NE(std::find(rule->wizardTypes.begin(), rule->wizardTypes.end(), layout.wizardType),
                   rule->wizardTypes.end())
             << path.toStdString();
         PersonalMergeValues values;
         ASSERT_TRUE(mergePersonalDataIntoRegions(manager, layout.foldType, values));
         EXPECT_TRUE(values.fieldFound[size_t(rule->field)]) << path.toStdString();
-        EXPECT_TRUE(linked.isEmpty()) << path.toStdString();
+        EXPECT_TRUE(read.linkedDatabasePath.isEmpty()) << path.toStdString();
     }
 }
 

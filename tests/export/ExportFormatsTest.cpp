@@ -102,7 +102,7 @@ TEST(ExampleExport, EveryExampleWritesAPlayableMetafile)
         ObjectManager manager(surface);
         buildExample(manager, design);
         ASSERT_TRUE(showRegionByIndex(manager, design.layout, 0));
-        surface.baseImage = design.layout.stockType;
+        surface.overlay = stockOverlayFor(design.layout.stockType);
         const QString path = dir.filePath(design.fileName + ".emf");
         ASSERT_TRUE(exportCard(surface, path));
         QFile file(path);

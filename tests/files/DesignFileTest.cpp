@@ -24,12 +24,17 @@ struct Loaded {
     QString linked;
     int32_t zoom = 0;
     DesignFileInfo info;
-    int32_t result = 0;
+    int32_t result = 0;  // the number a message would show
 };
 
 void load(Loaded& l, const QByteArray& bytes)
 {
-    l.result = parseDesignFile(l.manager, bytes, l.layout, l.linked, l.zoom, &l.info);
+    const DesignFileRead read = parseDesignFile(l.manager, bytes);
+    l.result = resultNumber(read.result);
+    l.layout = read.layout;
+    l.linked = read.linkedDatabasePath;
+    l.zoom = read.zoom;
+    l.info = read.info;
 }
 
 QByteArray saved(DesignEditor& e, const LayoutRecord& layout, const QString& linked = {})
@@ -48,9 +53,9 @@ TEST(DesignFile, SingleTextDesignMatchesTheJsonDescription)
     (void)text;
     const QString path = dir.filePath("one.lpd");
     ASSERT_TRUE(writeDesignFile(e.manager(), path, thirtyUpLayout(), "", 100));
-    QByteArray json;
-    ASSERT_EQ(describeDesignFile(path, json), 1);
-    EXPECT_EQ(json.toStdString(),
+    const DesignDescription description = describeDesignFile(path);
+    ASSERT_EQ(description.result, DesignFileResult::Success);
+    EXPECT_EQ(description.json.toStdString(),
               "{\"version\":700,\"signature\":\"0x7B34DEA1\",\"zoom\":100,\"password_set\":false,\"password_bytes\""
               ":\"0000000000000000\",\"linked_database\":\"\",\"layout\":{\"name\":\"Address 1 x 2 5/8 in<>30 per s"
               "heet\",\"rows\":10,\"columns\":3,\"element_width\":262,\"element_height\":100,\"top_margin\":50,\"le"
@@ -333,13 +338,9 @@ TEST(DesignFile, UnreadableFilesAreRefused)
     QTemporaryDir dir;
     Card panel;
     ObjectManager manager(panel);
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 0;
-    EXPECT_EQ(readDesignFile(manager, dir.filePath("nothing.lpd"), layout, linked, zoom), 1002);
-    QByteArray json;
-    EXPECT_EQ(describeDesignFile(dir.filePath("nothing.lpd"), json), 1002);
-    EXPECT_EQ(designFileResultText(1100, false), "An error occurred trying to allocate memory.");
+    EXPECT_EQ(readDesignFile(manager, dir.filePath("nothing.lpd")).result, DesignFileResult::BadVersion);
+    EXPECT_EQ(describeDesignFile(dir.filePath("nothing.lpd")).result, DesignFileResult::BadVersion);
+    EXPECT_EQ(designFileResultText(DesignFileResult::OutOfMemory, false), "An error occurred trying to allocate memory.");
 }
 
 TEST(DesignFile, FoldedDesignStartsOnTheFirstCaption)

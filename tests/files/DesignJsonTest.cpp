@@ -26,9 +26,9 @@ namespace {
 
 QByteArray describe(const QString& path, bool withPictures = true)
 {
-    QByteArray json;
-    EXPECT_EQ(describeDesignFile(path, json, withPictures), DesignFileResult::Success) << path.toStdString();
-    return json;
+    const DesignDescription description = describeDesignFile(path, withPictures);
+    EXPECT_EQ(description.result, DesignFileResult::Success) << path.toStdString();
+    return description.json;
 }
 
 // Every design the program ships: the examples and the templates.

@@ -49,9 +49,7 @@ TEST(LayoutRecord, GeometryAndOrientation)
     l.elementWidth = 262;
     l.leftMargin = 19;
     l.columnSpace = 12;
-    int32_t x = 0;
-    l.elementOrigin(0, 2, &x, nullptr);
-    EXPECT_EQ(x, 567);
+    EXPECT_EQ(l.elementOrigin(0, 2).x(), 567);
 
     LayoutRecord s = sample();
     const QByteArray original = s.toBytes();
@@ -70,10 +68,7 @@ TEST(LayoutRecord, GeometryAndOrientation)
     mm.foldType = 1;
     mm.elementWidth = 6350;
     mm.elementHeight = 5000;
-    int32_t w = 0, h = 0;
-    mm.regionSize(&w, &h);
-    EXPECT_EQ(w, 125);
-    EXPECT_EQ(h, 196);
+    EXPECT_EQ(mm.regionSize(), QSize(125, 196));
 }
 
 TEST(LayoutRecord, NamesNotesAndHeadings)

@@ -110,9 +110,7 @@ void namePerRegion(Template& t, uint8_t foldType)
 {
     const int regions = int(regionCaptions(foldType).size());
     for (int region = 0; region <= regions; ++region) {
-        int32_t side = 0, panel = 0;
-        regionSlotFor(foldType, region % regions, &side, &panel);
-        ASSERT_TRUE(t.manager.showRegion({side, panel}));
+        ASSERT_TRUE(t.manager.showRegion(regionSlotFor(foldType, region % regions)));
         if (region < regions)
             t.text({"NAME"});
     }
@@ -120,9 +118,7 @@ void namePerRegion(Template& t, uint8_t foldType)
 
 QStringList textsOfRegion(Template& t, uint8_t foldType, int region)
 {
-    int32_t side = 0, panel = 0;
-    regionSlotFor(foldType, region, &side, &panel);
-    t.manager.showRegion({side, panel});
+    t.manager.showRegion(regionSlotFor(foldType, region));
     QStringList texts;
     for (const auto& control : t.surface.objects())
         texts << control->lines.join('|');
@@ -138,9 +134,7 @@ TEST(PersonalMerge, EveryRegionOfADesignIsMergedAndTheFirstEndsLive)
         PersonalMergeValues values;
         values.fieldValues[PersonalField::Name] = "Ann";
         ASSERT_TRUE(mergePersonalDataIntoRegions(t.manager, foldType, values)) << int(foldType);
-        int32_t side = 0, panel = 0;
-        regionSlotFor(foldType, 0, &side, &panel);
-        EXPECT_EQ(t.manager.liveRegion(), (RegionId{side, panel})) << int(foldType);
+        EXPECT_EQ(t.manager.liveRegion(), regionSlotFor(foldType, 0)) << int(foldType);
         const int regions = int(regionCaptions(foldType).size());
         for (int region = 0; region < regions; ++region)
             EXPECT_EQ(textsOfRegion(t, foldType, region), QStringList{"Ann"}) << int(foldType) << " region " << region;

@@ -192,7 +192,7 @@ TEST(DesignEditorHistory, MarginsAndBackgroundAreStepsTheCardShapeIsNot)
     ed.e.setMargins({1, 2, 3, 4});
     ed.e.setBackground(background);
     ed.e.setBackground(background);  // the same picture again is no step
-    ed.e.setCardShape(QSize(200, 100), 3);
+    ed.e.setCardShape(QSize(200, 100), StockOverlay::FullDisc);
     EXPECT_EQ(ed.e.card().marginTop, 3);
     EXPECT_EQ(ed.e.card().size(), QSize(200, 100));
     EXPECT_EQ(ed.e.undoStack().count(), 2);
@@ -202,6 +202,6 @@ TEST(DesignEditorHistory, MarginsAndBackgroundAreStepsTheCardShapeIsNot)
     EXPECT_TRUE(ed.e.card().backImage.isEmpty());
     // The layout's size stays with the layout, and the design stays changed.
     EXPECT_EQ(ed.e.card().size(), QSize(200, 100));
-    EXPECT_EQ(ed.e.card().baseImage, 3);
+    EXPECT_EQ(ed.e.card().overlay, StockOverlay::FullDisc);
     EXPECT_TRUE(ed.e.isModified());
 }

@@ -41,17 +41,17 @@ TEST(Units, SurfaceScaleTruncatesBothWays)
 
 TEST(PaperTable, KnownAndUnknownIndexes)
 {
-    int32_t code = 0, w = 0, h = 0;
-    EXPECT_TRUE(paperForIndex(4, &code, &w, &h));
-    EXPECT_EQ(code, 9);
-    EXPECT_EQ(w, 827);
-    EXPECT_EQ(h, 1169);
-    EXPECT_TRUE(paperForIndex(17, &code, &w, &h));
-    EXPECT_EQ(code, -1);
-    EXPECT_FALSE(paperForIndex(19, &code, &w, &h));
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(w, 850);
-    EXPECT_EQ(h, 1100);
+    EXPECT_TRUE(isKnownPaperIndex(4));
+    EXPECT_EQ(paperForIndex(4).code, 9);
+    EXPECT_EQ(paperForIndex(4).width, 827);
+    EXPECT_EQ(paperForIndex(4).height, 1169);
+    EXPECT_TRUE(isKnownPaperIndex(17));
+    EXPECT_EQ(paperForIndex(17).code, -1);
+    // An unknown index gives Letter.
+    EXPECT_FALSE(isKnownPaperIndex(19));
+    EXPECT_EQ(paperForIndex(19).code, 1);
+    EXPECT_EQ(paperForIndex(19).width, 850);
+    EXPECT_EQ(paperForIndex(19).height, 1100);
     EXPECT_STREQ(paperTableEntry(8).caption, "#11 Envelope (4 1/2 10 3/8 in)");
 }
 
@@ -106,15 +106,11 @@ TEST(RegionSlots, SameCaptionSameSlot)
         {3, 2, 1, 0}, {6, 0, 1, 0}, {6, 1, 0, 0}, {6, 2, 0, 1},
     };
     for (const Case& c : cases) {
-        int32_t side = -1, panel = -1;
-        EXPECT_TRUE(regionSlotFor(c.fold, c.index, &side, &panel));
-        EXPECT_EQ(side, c.side) << c.fold << "/" << c.index;
-        EXPECT_EQ(panel, c.panel) << c.fold << "/" << c.index;
+        const RegionId slot = regionSlotFor(c.fold, c.index);
+        EXPECT_EQ(slot.side, c.side) << c.fold << "/" << c.index;
+        EXPECT_EQ(slot.panel, c.panel) << c.fold << "/" << c.index;
     }
-    int32_t side = 7, panel = 7;
-    regionSlotFor(9, 0, &side, &panel);
-    EXPECT_EQ(side, 7);
-    EXPECT_EQ(panel, 7);
+    EXPECT_EQ(regionSlotFor(9, 0), (RegionId{0, 0}));
 }
 
 TEST(RegionSize, LimitAndMessage)

@@ -126,7 +126,7 @@ TEST(MergedPrintTest, BundledAddressLabelsPrintEveryAddressInOrder)
 {
     const QString folder = QStringLiteral(STICKWELL_DATA_SOURCE) + "/examples";
     DesignForPrinting design;
-    ASSERT_EQ(design.load(folder + "/address-label.lpd"), 1);
+    ASSERT_EQ(design.load(folder + "/address-label.lpd"), DesignFileResult::Success);
     PrintData data;
     ASSERT_TRUE(data.open(resolveLinkedPath(design.path, design.linkedPath)));
     ASSERT_GE(data.recordCount(), 100);

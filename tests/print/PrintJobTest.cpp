@@ -153,7 +153,7 @@ TEST(PrintJobTest, StoredZoomOutsideTheRangePrintsAsLoaded)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         DesignForPrinting loaded;
-        ASSERT_EQ(loaded.load(path), 1);
+        ASSERT_EQ(loaded.load(path), DesignFileResult::Success);
         const QString out = dir.filePath("zoom.pdf");
         {
             QPdfWriter writer(out);

@@ -36,7 +36,7 @@ PrintedImages printLabels(const QTemporaryDir& dir, const ExampleDesign& example
     const QString designPath = dir.filePath("picture.lpd");
     EXPECT_TRUE(writeExample(example, designPath));
     DesignForPrinting design;
-    EXPECT_EQ(design.load(designPath), 1);
+    EXPECT_EQ(design.load(designPath), DesignFileResult::Success);
     PrintData data;
     PrintSettings settings;
     settings.quantity = labels;

@@ -29,9 +29,8 @@ TEST(StockLibraryTest, EveryShippedLayoutFitsItsPaper)
             discs += r.stockType != 0;
             const QString label = name + ": " + r.displayName();
             EXPECT_TRUE(r.displayName().contains("<>")) << qPrintable(label);
-            int32_t w = 0, h = 0;
-            r.regionSize(&w, &h);
-            EXPECT_TRUE(regionSizeAllowed(w, h)) << qPrintable(label);
+            const QSize region = r.regionSize();
+            EXPECT_TRUE(regionSizeAllowed(region.width(), region.height())) << qPrintable(label);
             // The page the job prints on holds the whole grid.
             const auto paper = paperForLayout(r);
             ASSERT_TRUE(paper) << qPrintable(label);

@@ -108,7 +108,7 @@ TEST(ArcText, DrawingLeavesTheFontAsItWas)
 }
 
 struct PlacementCase {
-    unsigned justification;
+    Justify justification;
     int zoom;
     int expectedLeft;
     int expectedWidth;
@@ -119,14 +119,14 @@ TEST(BarCodePlacement, WidthFollowsBarWidthAndZoom)
     // UPC-A, bar width 3, no text: TW = 3 × 95 + 0 + 2 = 287 units.
     const int left = 10, top = 5, right = 710, bottom = 105;
     const PlacementCase cases[] = {
-        {0, 100, 10, 287},
-        {2, 100, 710 - 287, 287},
-        {1, 100, 10 + 700 / 2 - 287 / 2, 287},
-        {0, 200, 10, 574},
-        {1, 50, 10 + 350 - 143 / 2, 143},
+        {Justify::Left, 100, 10, 287},
+        {Justify::Right, 100, 710 - 287, 287},
+        {Justify::Center, 100, 10 + 700 / 2 - 287 / 2, 287},
+        {Justify::Left, 200, 10, 574},
+        {Justify::Center, 50, 10 + 350 - 143 / 2, 143},
     };
     for (const PlacementCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.justification << " at " << c.zoom);
+        SCOPED_TRACE(testing::Message() << int(c.justification) << " at " << c.zoom);
         TestSurface s(800, 200);
         s.canvas->setFont(arcFont());
         BarCodeGeometry g;
@@ -171,10 +171,10 @@ TEST(BarCodePlacement, BadDataDrawsThePlaceholderBox)
 {
     const struct {
         const char* text;
-        int type;
+        BarCodeType type;
     } cases[] = {{"1234", BarCodeType::PostNet},      {"0360002914", BarCodeType::UpcA},
                  {"a_b", BarCodeType::Code39},        {"963850", BarCodeType::Ean8},
-                 {"4006381333931", BarCodeType::Ean13}, {"12345", 200},
+                 {"4006381333931", BarCodeType::Ean13}, {"12345", BarCodeType(200)},
                  {"12345", BarCodeType::UspsIntelligentMail}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

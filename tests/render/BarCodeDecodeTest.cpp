@@ -18,7 +18,7 @@
 namespace {
 
 struct DecodeCase {
-    int type;
+    BarCodeType type;
     const char* text;
     const char* symbology;  // zbar's name
     const char* expected;   // what zbar reports, check digit included
@@ -38,7 +38,7 @@ QString renderCode(const DecodeCase& c, int zoom, const QTemporaryDir& dir)
     LayoutRecord layout = design.layout;
     EXPECT_TRUE(showRegionByIndex(manager, layout, 0));
     const QImage image = renderCardImage(surface, exportPaintOptions(), zoom);
-    const QString path = dir.filePath(QStringLiteral("code-%1-%2-%3.png").arg(c.type).arg(zoom).arg(qHash(QString::fromLatin1(c.text))));
+    const QString path = dir.filePath(QStringLiteral("code-%1-%2-%3.png").arg(barCodeTypeNumber(c.type)).arg(zoom).arg(qHash(QString::fromLatin1(c.text))));
     EXPECT_TRUE(image.save(path));
     return path;
 }

@@ -151,8 +151,8 @@ TEST(BarCodeEncoding, Code39CharactersAreTwelveModulesWithThreeWide)
 
 TEST(BarCodeEncoding, UnknownTypeFails)
 {
-    EXPECT_FALSE(encodeBarCode("12345", 5).ok);
-    EXPECT_FALSE(encodeBarCode("12345", -1).ok);
+    EXPECT_FALSE(encodeBarCode("12345", BarCodeType::QrCode).ok);  // libzint's, not ours
+    EXPECT_FALSE(encodeBarCode("12345", BarCodeType(-1)).ok);
     EXPECT_TRUE(encodeBarCode("12345", BarCodeType::PostNet).ok);
 }
 

@@ -57,7 +57,7 @@ TEST(HostileObjects, DrawWithoutCrashingOrHanging)
         for (int zoom : {25, 100, 1000}) {
             for (const QRect& frame : frames) {
                 TestSurface s(200, 120, zoom);
-                DesignObject object(c.kind);
+                DesignObject object(ObjectKind(c.kind));
                 object.lines = {"Sample text"};
                 object.setRect(frame);
                 c.damage(object);

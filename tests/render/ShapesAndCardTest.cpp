@@ -15,7 +15,7 @@
 
 namespace {
 
-QImage drawShape(char kind, int style, QRect frame, int zoom, int lineSize = 1, int lineType = 0,
+QImage drawShape(ObjectKind kind, int style, QRect frame, int zoom, int lineSize = 1, int lineType = 0,
                  QSize size = {300, 200})
 {
     TestSurface s(size.width(), size.height(), zoom);
@@ -49,8 +49,8 @@ TEST(Shapes, ShadowBoxDrawsShadowThenFace)
 
 TEST(Shapes, NormalAndFilledStyles)
 {
-    for (char kind : {ObjectKind::Box, ObjectKind::RoundBox, ObjectKind::Ellipse}) {
-        SCOPED_TRACE(kind);
+    for (ObjectKind kind : {ObjectKind::Box, ObjectKind::RoundBox, ObjectKind::Ellipse}) {
+        SCOPED_TRACE(kindByte(kind));
         const QImage normal = drawShape(kind, 0, QRect(10, 10, 120, 80), 100);
         EXPECT_TRUE(isWhite(normal.pixel(70, 50)));
         EXPECT_TRUE(isRedish(normal.pixel(70, 10)));  // top edge in the line colour
@@ -251,11 +251,11 @@ TEST(StockOverlay, FullDiscShowsCornersHubAndLabelArea)
 TEST(StockOverlay, CardShapedDiscsKeepTheirCornersGrey)
 {
     struct Case {
-        int overlay;
+        StockOverlay overlay;
         QSize size;
     };
     for (const Case& c : {Case{StockOverlay::CardWide, {315, 240}}, Case{StockOverlay::CardHigh, {240, 315}}}) {
-        SCOPED_TRACE(c.overlay);
+        SCOPED_TRACE(int(c.overlay));
         TestSurface s(c.size.width(), c.size.height());
         drawStockOverlay(*s.canvas, c.overlay, QRect(QPoint(0, 0), c.size));
         const QImage& image = s.done();
@@ -267,7 +267,7 @@ TEST(StockOverlay, CardShapedDiscsKeepTheirCornersGrey)
         EXPECT_TRUE(isWhite(image.pixel(5, c.size.height() / 2)));
     }
     TestSurface none(50, 50);
-    drawStockOverlay(*none.canvas, 4, QRect(0, 0, 50, 50));
+    drawStockOverlay(*none.canvas, StockOverlay::None, QRect(0, 0, 50, 50));
     EXPECT_TRUE(pixelBounds(none.done(), [](QRgb p) { return !isWhite(p); }).isNull());
 }
 

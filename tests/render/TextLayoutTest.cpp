@@ -184,7 +184,7 @@ TEST(TextShadow, BarCodesShadowTheirDigitsButNeverTheirBars)
         SCOPED_TRACE(showText);
         const QImage image = drawTextObject(
             [&](DesignObject& o) {
-                o.textStyle = TextStyleWord::pack(TextStyleKind::BarCode, BarCodeType::UpcA, showText ? 1 : 0, 2);
+                o.textStyle = TextStyleWord::barCode(BarCodeType::UpcA, showText, 2);
                 o.lines = {"03600029145"};
                 o.foreColor = 0xFF0000;  // blue
                 o.backColor = 0x0000FF;  // red shadow

@@ -58,7 +58,7 @@ TEST(ZintBarCode, ModulesMatchTheZintProgram)
     if (QStandardPaths::findExecutable("zint").isEmpty())
         GTEST_SKIP() << "zint is not installed";
     const struct {
-        int type;
+        BarCodeType type;
         int symbology;  // zint's number for it
         const char* text;
         bool gs1;
@@ -95,7 +95,7 @@ TEST(ZintBarCode, LinearKindsShowTheirHumanReadableText)
 TEST(ZintBarCode, TextNoSymbolHoldsDrawsThePlaceholder)
 {
     const struct {
-        int type;
+        BarCodeType type;
         QString text;
     } cases[] = {
         {BarCodeType::UspsIntelligentMail, "not digits"},

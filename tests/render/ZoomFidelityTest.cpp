@@ -40,7 +40,7 @@ Ink inkAt(const DesignObject& object, QSize regionSize, int zoom)
 QString describe(const DesignObject& o)
 {
     return QStringLiteral("%1 %2 style %3 at %4,%5")
-        .arg(QChar(o.kind))
+        .arg(QChar(kindByte(o.kind)))
         .arg(o.lines.value(0).left(20))
         .arg(o.textStyle, 0, 16)
         .arg(o.left)

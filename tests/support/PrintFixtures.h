@@ -22,9 +22,8 @@ struct TestDesign {
     explicit TestDesign(const LayoutRecord& l, int32_t zoom = 100) : layout(l)
     {
         editor.zoom = zoom;
-        int32_t w = 0, h = 0;
-        layout.regionSize(&w, &h);
-        editor.card().setRegionSize(w, h);
+        const QSize region = layout.regionSize();
+        editor.card().setRegionSize(region.width(), region.height());
         editor.showRegion({0, 0});
     }
 

@@ -55,14 +55,14 @@ DesignObject& paragraph(DesignBuilder& b, const QRect& frame, const QString& con
     return d;
 }
 
-void fill(DesignBuilder& b, char kind, const QRect& frame, const QColor& colour)
+void fill(DesignBuilder& b, ObjectKind kind, const QRect& frame, const QColor& colour)
 {
     DesignObject& d = b.shape(kind, frame, 1, 1);
     d.foreColor = ref(colour);
     d.backColor = ref(colour);
 }
 
-void outline(DesignBuilder& b, char kind, const QRect& frame, const QColor& colour, int width)
+void outline(DesignBuilder& b, ObjectKind kind, const QRect& frame, const QColor& colour, int width)
 {
     DesignObject& d = b.shape(kind, frame, 0, width);
     d.foreColor = ref(colour);

@@ -159,10 +159,11 @@ DesignObject& DesignBuilder::text(const QRect& frame, const QString& text, int t
     return d;
 }
 
-DesignObject& DesignBuilder::barCode(const QRect& frame, const QString& text, int type, bool showText, int barWidth)
+DesignObject& DesignBuilder::barCode(const QRect& frame, const QString& text, BarCodeType type, bool showText,
+                                     int barWidth)
 {
     DesignObject& d = this->text(frame, text);
-    d.textStyle = TextStyleWord::pack(TextStyleKind::BarCode, type, showText ? 1 : 0, barWidth);
+    d.textStyle = TextStyleWord::barCode(type, showText, barWidth);
     d.font.height = -12;
     return d;
 }
@@ -174,7 +175,7 @@ DesignObject& DesignBuilder::arcText(const QRect& frame, const QString& text, in
     return d;
 }
 
-DesignObject& DesignBuilder::shape(char kind, const QRect& frame, int style, int lineSize)
+DesignObject& DesignBuilder::shape(ObjectKind kind, const QRect& frame, int style, int lineSize)
 {
     DesignObject* c = kind == ObjectKind::Box        ? m_manager.createBox(frame.left(), frame.top())
                        : kind == ObjectKind::RoundBox ? m_manager.createRoundBox(frame.left(), frame.top())
@@ -254,9 +255,8 @@ ExampleDesign withoutPictures(ExampleDesign design)
 
 void buildExample(ObjectManager& manager, const ExampleDesign& design)
 {
-    int32_t w = 0, h = 0;
-    design.layout.regionSize(&w, &h);
-    manager.card().setRegionSize(w, h);
+    const QSize region = design.layout.regionSize();
+    manager.card().setRegionSize(region.width(), region.height());
     manager.setLiveRegion({0, 0});
     DesignBuilder builder(manager);
     design.build(builder, manager);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/DesignObject.h"
 #include "model/LayoutRecord.h"
 
 class DesignObject;
@@ -20,9 +21,9 @@ public:
     explicit DesignBuilder(ObjectManager& manager) : m_manager(manager) {}
 
     DesignObject& text(const QRect& frame, const QString& text, int textStyle = 1);
-    DesignObject& barCode(const QRect& frame, const QString& text, int type, bool showText = true, int barWidth = 2);
+    DesignObject& barCode(const QRect& frame, const QString& text, BarCodeType type, bool showText = true, int barWidth = 2);
     DesignObject& arcText(const QRect& frame, const QString& text, int subStyle, int startStep);
-    DesignObject& shape(char kind, const QRect& frame, int style = 0, int lineSize = 1);
+    DesignObject& shape(ObjectKind kind, const QRect& frame, int style = 0, int lineSize = 1);
     DesignObject& line(const QRect& frame, int lineType, int lineSize = 1);
     DesignObject& picture(const QRect& frame, const QImage& image);
     ObjectManager& manager() const { return m_manager; }

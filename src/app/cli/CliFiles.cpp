@@ -58,13 +58,13 @@ QByteArray cliFileHead(const QString& path, qint64 size)
     return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
 }
 
-int cliRefuseDesign(const QString& path, int32_t code)
+int cliRefuseDesign(const QString& path, DesignFileResult result)
 {
     struct stat st {};
-    if (code == DesignFileResult::BadVersion && statFile(path, &st) && S_ISREG(st.st_mode) &&
+    if (result == DesignFileResult::BadVersion && statFile(path, &st) && S_ISREG(st.st_mode) &&
         !hasDesignFileSignature(cliFileHead(path, 8)))
         cliError(st.st_size == 0 ? CliTexts::emptyIsNoDesign(path) : CliTexts::notADesign(path));
-    cliError(CliTexts::designRefused(code, designFileResultText(code, Options::current().metricUnits)));
+    cliError(CliTexts::designRefused(resultNumber(result), designFileResultText(result, Options::current().metricUnits)));
     return CliExit::Refused;
 }
 

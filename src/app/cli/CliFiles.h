@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "files/DesignFile.h"
+
 // Why the file cannot be opened for reading ("No such file or directory",
 // "Is a directory", "Permission denied"), or empty when it can.
 QString cliUnreadableReason(const QString& path);
@@ -14,7 +16,7 @@ QString cliUnreadableReason(const QString& path);
 bool cliCheckDesignReadable(const QString& path);
 // After a design failed to load: says so when the file is no design file at
 // all, then "error CODE: TEXT". Returns CliExit::Refused.
-int cliRefuseDesign(const QString& path, int32_t code);
+int cliRefuseDesign(const QString& path, DesignFileResult result);
 
 // True when writing output would replace the regular file input: the same
 // device and inode, so links, "./x" and other spellings of it count too. A

@@ -86,9 +86,9 @@ inline QString emptyIsNoDesign(const QString& path)
     return QStringLiteral("%1 is empty: it is not a design file.").arg(path);
 }
 inline QString notADesign(const QString& path) { return QStringLiteral("%1 is not a design file.").arg(path); }
-inline QString designRefused(int32_t code, const QString& text)
+inline QString designRefused(int32_t number, const QString& text)
 {
-    return QStringLiteral("error %1: %2").arg(code).arg(text);
+    return QStringLiteral("error %1: %2").arg(number).arg(text);
 }
 inline QString noSuchRegion(int region) { return QStringLiteral("render: the design has no region %1").arg(region); }
 inline QString descriptionTooLarge(const QString& path, qint64 limit)

@@ -54,11 +54,10 @@ int runInfo(const QStringList& args)
         return CliExit::Usage;
     if (!cliCheckDesignReadable(*design))
         return CliExit::Refused;
-    QByteArray json;
-    const int32_t result = describeDesignFile(*design, json, parser.isSet(kWithPictures));
-    if (result != DesignFileResult::Success)
-        return cliRefuseDesign(*design, result);
-    return cliWriteStdout(json + '\n');
+    const DesignDescription description = describeDesignFile(*design, parser.isSet(kWithPictures));
+    if (description.result != DesignFileResult::Success)
+        return cliRefuseDesign(*design, description.result);
+    return cliWriteStdout(description.json + '\n');
 }
 
 int runSave(const QStringList& args)
@@ -81,14 +80,11 @@ int runSave(const QStringList& args)
     // file replaces it, and only once that was written completely.
     Card surface;
     ObjectManager manager(surface);
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    const int32_t result = readDesignFile(manager, *design, layout, linked, zoom);
-    if (result != DesignFileResult::Success)
-        return cliRefuseDesign(*design, result);
+    const DesignFileRead read = readDesignFile(manager, *design);
+    if (!read.ok())
+        return cliRefuseDesign(*design, read.result);
     QString error;
-    if (!writeDesignFile(manager, output, layout, linked, zoom, &error)) {
+    if (!writeDesignFile(manager, output, read.layout, read.linkedDatabasePath, read.zoom, &error)) {
         cliError(error);
         cliError(designFileResultText(DesignFileResult::SaveError, false));
         return CliExit::CannotWrite;

@@ -273,7 +273,7 @@ int runPrint(const QStringList& args)
     if (cliWouldReplace(a.output, a.design))
         return parser.usageError(CliTexts::outputIsDesign(a.output));
     DesignForPrinting design;
-    const int32_t loaded = design.load(a.design);
+    const DesignFileResult loaded = design.load(a.design);
     if (loaded != DesignFileResult::Success)
         return cliRefuseDesign(a.design, loaded);
     const QString source = a.data.isEmpty() ? resolveLinkedPath(a.design, design.linkedPath) : a.data;

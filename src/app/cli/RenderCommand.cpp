@@ -108,12 +108,11 @@ int runRender(const QStringList& args)
         return parser.usageError(CliTexts::outputIsDesign(output));
     Card surface;
     ObjectManager manager(surface);
-    LayoutRecord layout;
-    QString linked;
-    int32_t storedZoom = 100;
-    const int32_t result = readDesignFile(manager, design, layout, linked, storedZoom);
-    if (result != DesignFileResult::Success)
-        return cliRefuseDesign(design, result);
+    const DesignFileRead read = readDesignFile(manager, design);
+    if (!read.ok())
+        return cliRefuseDesign(design, read.result);
+    const LayoutRecord& layout = read.layout;
+    const int32_t storedZoom = read.zoom;
     int zoom = *requestedZoom;
     if (zoom == 0)
         zoom = storedZoom >= kMinZoom && storedZoom <= kMaxZoom ? storedZoom : 100;
@@ -121,7 +120,7 @@ int runRender(const QStringList& args)
         cliError(CliTexts::noSuchRegion(*region));
         return CliExit::Usage;
     }
-    surface.baseImage = layout.stockType <= 3 ? layout.stockType : 0;
+    surface.overlay = stockOverlayFor(layout.stockType);
     QString error;
     if (exportCard(surface, output, *format, {*quality, parser.isSet(kProgressive), zoom}, &error))
         return CliExit::Ok;

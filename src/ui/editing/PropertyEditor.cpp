@@ -21,7 +21,6 @@
 #include "ui/editing/SymbolDialog.h"
 #include "ui/editing/VariableTextDialog.h"
 #include "ui/shell/DesignWindow.h"
-#include "ui/shell/Hooks.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ProtectionCheck.h"
 
@@ -250,8 +249,8 @@ void PropertyEditor::fillFieldList() { m_text.setFieldNames(designContext().fiel
 
 void PropertyEditor::enableTextChoice()
 {
-    m_text.enable(F::textChoiceControls(TextChoice(m_text.choice->checkedId()), bool(Hooks::pickText()),
-                                        bool(Hooks::buildField())));
+    m_text.enable(F::textChoiceControls(TextChoice(m_text.choice->checkedId()), bool(m_window.services().pickText),
+                                        bool(m_window.services().buildField)));
 }
 
 // ---- page events ----------------------------------------------------------
@@ -381,22 +380,22 @@ void PropertyEditor::editTextList()
 
 void PropertyEditor::pickText()
 {
-    if (!Hooks::pickText() || !selectedObject() || !m_window.passesProtection(ProtectionKind::ObjectChange))
+    if (!m_window.services().pickText || !selectedObject() || !m_window.passesProtection(ProtectionKind::ObjectChange))
         return;
-    if (const std::optional<QString> text = Hooks::pickText()(&m_window))
+    if (const std::optional<QString> text = m_window.services().pickText(&m_window))
         m_text.lines->setPlainText(V::entryToBox(*text));
 }
 
 void PropertyEditor::buildField()
 {
     DesignWindow* window = activeWindow();
-    if (!Hooks::buildField() || !window || !selectedObject() ||
+    if (!m_window.services().buildField || !window || !selectedObject() ||
         !m_window.passesProtection(ProtectionKind::ObjectChange))
         return;
     m_text.read(m_form.text);
     const QString start = m_form.text.fieldWizardStart();
     m_busy = true;
-    const std::optional<QString> spec = Hooks::buildField()(&m_window, window->document().dataReader(), start);
+    const std::optional<QString> spec = m_window.services().buildField(&m_window, window->document().dataReader(), start);
     m_busy = false;
     if (!spec)
         return;
@@ -437,7 +436,7 @@ void PropertyEditor::choosePicture()
     const DesignObject* selected = selectedObject();
     if (!selected || !selected->isPicture() || !m_window.passesProtection(ProtectionKind::ObjectChange))
         return;
-    const std::optional<Picture> picture = Hooks::choosePictureOrFile(&m_window, selected->picture);
+    const std::optional<Picture> picture = m_window.services().choosePictureOrFile(&m_window, selected->picture);
     if (!picture || picture->isEmpty())
         return;
     changeObject([&](DesignObject& object) { object.picture = *picture; });

@@ -145,8 +145,8 @@ std::optional<SheetPicture> LayoutChooser::picture(const QSize& box) const
     if (!hasSelection() || !layoutSelectable(m_entries[size_t(m_selected)]))
         return std::nullopt;
     LayoutRecord record = m_entries[size_t(m_selected)];
-    int32_t paperWidth = 0, paperHeight = 0;
-    record.paperSize(m_metric, &paperWidth, &paperHeight);
+    const QSize paper = record.paperSize(m_metric);
+    int32_t paperWidth = paper.width(), paperHeight = paper.height();
     const auto design = [&record](int32_t value) { return int64_t(layoutToDesignUnits(record.unit, value)); };
     const int64_t usedWidth = int64_t(record.columns) * design(record.elementWidth) +
                               design(record.leftMargin) + int64_t(record.columns - 1) * design(record.columnSpace);
@@ -172,10 +172,9 @@ std::optional<SheetPicture> LayoutChooser::picture(const QSize& box) const
     const int eh = int(design(record.elementHeight) / kPictureScale);
     for (int32_t row = 0; row < record.rows; ++row)
         for (int32_t column = 0; column < record.columns; ++column) {
-            int32_t x = 0, y = 0;
-            record.elementOrigin(row, column, &x, &y);
-            picture.elements.push_back(QRect(origin + QPoint(int(design(x) / kPictureScale),
-                                                             int(design(y) / kPictureScale)),
+            const QPoint at = record.elementOrigin(row, column);
+            picture.elements.push_back(QRect(origin + QPoint(int(design(at.x()) / kPictureScale),
+                                                             int(design(at.y()) / kPictureScale)),
                                              QSize(ew, eh)));
         }
     return picture;

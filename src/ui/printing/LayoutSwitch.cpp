@@ -26,22 +26,19 @@ std::unique_ptr<DesignDocument> designOnLayout(DesignDocument& from, const Layou
         const int regions = std::min({int(regionCaptions(fromFold).size()), int(regionCaptions(toFold).size()),
                                       kRegionsCarried});
         for (int region = 0; region < regions; ++region) {
-            int32_t fromSide = 0, fromPanel = 0, toSide = 0, toPanel = 0;
-            if (regionSlotFor(fromFold, region, &fromSide, &fromPanel) &&
-                regionSlotFor(toFold, region, &toSide, &toPanel))
-                to->editor.manager().slot(toSide, toPanel) = from.editor.manager().slot(fromSide, fromPanel);
+            const RegionId fromSlot = regionSlotFor(fromFold, region), toSlot = regionSlotFor(toFold, region);
+            to->editor.manager().slot(toSlot.side, toSlot.panel) =
+                from.editor.manager().slot(fromSlot.side, fromSlot.panel);
         }
     }
     // The new design shows its first region, now with the old one's content:
     // the blank card it showed is dropped, not stored over the copy.
-    int32_t side = 0, panel = 0;
-    regionSlotFor(layout.foldType, 0, &side, &panel);
     to->editor.manager().detachLiveRegion();
-    if (!to->editor.showRegion(RegionId{side, panel})) {
+    if (!to->editor.showRegion(regionSlotFor(layout.foldType, 0))) {
         Messages::error(to->editor.manager().errorString());
         return nullptr;
     }
-    to->editor.card().baseImage = layout.stockType <= 3 ? layout.stockType : 0;
+    to->editor.card().overlay = stockOverlayFor(layout.stockType);
     to->editor.markChanged();
     return to;
 }
@@ -49,7 +46,5 @@ std::unique_ptr<DesignDocument> designOnLayout(DesignDocument& from, const Layou
 void applyEditedLayout(DesignDocument& document, const LayoutRecord& layout)
 {
     document.setLayout(layout);
-    int32_t width = 0, height = 0;
-    layout.regionSize(&width, &height);
-    document.editor.setCardShape(QSize(width, height), layout.stockType <= 3 ? layout.stockType : 0);
+    document.editor.setCardShape(layout.regionSize(), stockOverlayFor(layout.stockType));
 }

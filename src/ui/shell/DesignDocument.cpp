@@ -26,9 +26,8 @@ bool DesignDocument::startBlank(const LayoutRecord& layout, int untitledNumber)
     m_fileName.clear();
     if (!regionSizeAllowedOrSay())
         return false;
-    int32_t width = 0, height = 0;
-    m_layout.regionSize(&width, &height);
-    editor.card().setRegionSize(width, height);
+    const QSize region = m_layout.regionSize();
+    editor.card().setRegionSize(region.width(), region.height());
     m_regionIndex = 0;
     return showRegionSlot(0);
 }
@@ -37,13 +36,14 @@ bool DesignDocument::open(const QString& path)
 {
     m_untitledNumber = 0;
     m_fileName = path;
-    int32_t zoom = 100;
-    const int32_t result = readDesignFile(editor.manager(), path, m_layout, m_linkedDatabasePath, zoom);
-    if (result != DesignFileResult::Success) {
-        Messages::error(designFileResultText(result, Options::current().metricUnits));
+    const DesignFileRead read = readDesignFile(editor.manager(), path);
+    m_layout = read.layout;
+    m_linkedDatabasePath = read.linkedDatabasePath;
+    if (!read.ok()) {
+        Messages::error(designFileResultText(read.result, Options::current().metricUnits));
         return false;
     }
-    editor.zoom = zoom;
+    editor.zoom = read.zoom;
     editor.markSaved();
     m_regionIndex = 0;
     if (!m_linkedDatabasePath.isEmpty())
@@ -146,10 +146,7 @@ bool DesignDocument::showRegion(int index)
 
 bool DesignDocument::showRegionSlot(int index)
 {
-    int32_t side = 0, panel = 0;
-    if (!regionSlotFor(m_layout.foldType, index, &side, &panel))
-        return false;
-    if (!editor.showRegion(RegionId{side, panel})) {
+    if (!editor.showRegion(regionSlotFor(m_layout.foldType, index))) {
         Messages::error(editor.manager().errorString());
         return false;
     }

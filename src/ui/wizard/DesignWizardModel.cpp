@@ -317,10 +317,9 @@ bool DesignWizardModel::buildPreview()
         return false;
     CardExpert expert = m_expert;
     expert.background = m_background;
-    QString linked;
-    int32_t zoom = 100;
-    if (createFromTemplate(*m_previewManager, m_expert.templatePath, m_previewLayout, linked, zoom, expert) !=
-        DesignFileResult::Success)
+    const DesignFileRead read = createFromTemplate(*m_previewManager, m_expert.templatePath, expert);
+    m_previewLayout = read.layout;
+    if (!read.ok())
         return false;
     m_expert.values.fieldFound = expert.values.fieldFound;
     m_expert.values.userLabels = expert.values.userLabels;
@@ -336,15 +335,14 @@ void DesignWizardModel::rebuildPreview()
     // The wizard type decides which boxes give NAME and ADDRESS: a new type means another merge.
     if (m_expert.wizardType != typeBefore && !buildPreview())
         return;
-    int32_t width = 0, height = 0;
-    m_previewLayout.regionSize(&width, &height);
-    m_previewZoom = fittedZoom(m_previewArea, width, height);
+    const QSize region = m_previewLayout.regionSize();
+    m_previewZoom = fittedZoom(m_previewArea, region.width(), region.height());
     const bool allRegions = m_previewLayout.foldType != 0 || m_previewLayout.backPrintable;
     m_previewRegions = allRegions ? regionCaptions(m_previewLayout.foldType) : QStringList{ModelTexts::FrontRegion};
     if (m_previewRegion >= m_previewRegions.size())
         m_previewRegion = 0;
     m_previewReady = showRegionByIndex(*m_previewManager, m_previewLayout, m_previewRegion);
-    m_previewCard->baseImage = m_previewLayout.stockType;
+    m_previewCard->overlay = stockOverlayFor(m_previewLayout.stockType);
 }
 
 void DesignWizardModel::showPreviewRegion(int index)

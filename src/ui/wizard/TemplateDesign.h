@@ -3,6 +3,7 @@
 // wizard's record and the function that reads the template and merges the
 // data into every region.
 
+#include "files/DesignFile.h"
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,6 @@ struct CardExpert {
 
 // Reads the template into the (new, empty) manager and merges the personal
 // data into each region, ending with region 0 live; region 0 gets the
-// background. Returns readDesignFile's result code.
-int32_t createFromTemplate(ObjectManager& manager, const QString& templatePath, LayoutRecord& layout,
-                           QString& linkedDatabasePath, int32_t& zoom, CardExpert& expert);
+// background. The linked data source is the one the wizard chose, never the
+// template's own.
+DesignFileRead createFromTemplate(ObjectManager& manager, const QString& templatePath, CardExpert& expert);

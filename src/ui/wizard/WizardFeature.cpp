@@ -97,16 +97,12 @@ DesignWizardDialog* wizardAt(MainWindow& window, Page target, const QString& cat
 std::unique_ptr<DesignDocument> documentFromTemplate(CardExpert& expert, int untitledNumber)
 {
     auto document = std::make_unique<DesignDocument>();
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    const int32_t result =
-        createFromTemplate(document->editor.manager(), expert.templatePath, layout, linked, zoom, expert);
-    if (result != DesignFileResult::Success) {
-        Messages::error(designFileResultText(result, Options::current().metricUnits));
+    const DesignFileRead read = createFromTemplate(document->editor.manager(), expert.templatePath, expert);
+    if (!read.ok()) {
+        Messages::error(designFileResultText(read.result, Options::current().metricUnits));
         return nullptr;
     }
-    document->startFromTemplate(layout, linked, zoom, untitledNumber);
+    document->startFromTemplate(read.layout, read.linkedDatabasePath, read.zoom, untitledNumber);
     return document;
 }
 

@@ -32,7 +32,7 @@ TEST(DesignSurfaceTools, EachCreationToolMakesItsObject)
 {
     const struct {
         Tool tool;
-        char kind;
+        ObjectKind kind;
         QSize size;
         int32_t textStyle;  // -1: not a text object
         const char* name;

@@ -39,10 +39,7 @@ QRect firstRectInFile(const QString& path)
 {
     Card card;
     ObjectManager manager(card);
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    if (readDesignFile(manager, path, layout, linked, zoom) != DesignFileResult::Success || card.objectCount() == 0)
+    if (!readDesignFile(manager, path).ok() || card.objectCount() == 0)
         return {};
     return card.object(0)->rect();
 }

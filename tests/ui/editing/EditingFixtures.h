@@ -49,7 +49,7 @@ struct EditingFixture : testing::Test {
         placed();
         return object;
     }
-    DesignObject* addShape(char kind, const QRect& r)
+    DesignObject* addShape(ObjectKind kind, const QRect& r)
     {
         ObjectManager& manager = editor().manager();
         DesignObject* object = kind == ObjectKind::Line       ? manager.createLine(r.x(), r.y())

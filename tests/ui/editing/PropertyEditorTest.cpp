@@ -18,7 +18,6 @@
 #include <QToolButton>
 
 #include "model/Options.h"
-#include "ui/shell/Hooks.h"
 #include "ui/editing/ColorCombo.h"
 #include "ui/editing/PropertyEditor.h"
 
@@ -337,14 +336,14 @@ TEST_F(PropertyEditorFixture, SymbolButtonPutsOneCharacterInTheChosenFont)
 TEST_F(PropertyEditorFixture, PickTextIsOffWithoutThePersonalDatabases)
 {
     // The program installs both services; without them the buttons are off.
-    const auto picker = std::exchange(Hooks::pickText(), {});
-    const auto builder = std::exchange(Hooks::buildField(), {});
+    const auto picker = std::exchange(window.services().pickText, {});
+    const auto builder = std::exchange(window.services().buildField, {});
     addText({10, 10, 100, 30});
     select(editor().card().object(0));
     EXPECT_FALSE(find<QPushButton>("PickTextBtn")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("BuildFieldBtn")->isEnabled());
-    Hooks::pickText() = picker;
-    Hooks::buildField() = builder;
+    window.services().pickText = picker;
+    window.services().buildField = builder;
 }
 
 // The stored designs name "Arial"; fontconfig draws it with a metric-compatible

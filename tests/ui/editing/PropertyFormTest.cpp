@@ -14,7 +14,7 @@ using VariableText::TextChoice;
 
 namespace {
 
-DesignObject object(char kind, int32_t style = 0)
+DesignObject object(ObjectKind kind, int32_t style = 0)
 {
     DesignObject o(kind);
     o.setBounds(100, 40, 120, 30);
@@ -50,7 +50,7 @@ TEST(PropertyForm, EachKindOfObjectGetsItsPagesAndControls)
 {
     using Tab = F::Tab;
     struct Case {
-        char kind;
+        ObjectKind kind;
         int32_t style;
         F::PageKind page;
         std::vector<Tab> tabs;
@@ -67,7 +67,7 @@ TEST(PropertyForm, EachKindOfObjectGetsItsPagesAndControls)
         {ObjectKind::Line, 1, F::PageKind::Shape, {Tab::General, Tab::Shape}, Tab::Shape, false, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(1, c.kind) + " style " + std::to_string(c.style));
+        SCOPED_TRACE(std::string(1, kindByte(c.kind)) + " style " + std::to_string(c.style));
         const DesignObject o = object(c.kind, c.style);
         const F::Values values = F::fromObject(o);
         EXPECT_EQ(values.kind, c.page);
@@ -129,7 +129,7 @@ TEST(PropertyForm, ShowingAndApplyingUnchangedPagesChangesNothing)
     text.shadowX = 3;
     text.shadowY = -40;
     text.rotation = 450;
-    text.textStyle = TextStyleWord::pack(TextStyleKind::BarCode, 4, 1, 2);
+    text.textStyle = TextStyleWord::barCode(BarCodeType::Ean13, true, 2);
     text.style = 7;
     text.lines = {QStringLiteral("Dear Ann\r\nand Bo")};
     DesignObject counter = object(ObjectKind::Text);
@@ -144,7 +144,7 @@ TEST(PropertyForm, ShowingAndApplyingUnchangedPagesChangesNothing)
     box.flags = ObjectFlags::NonPrinting | ObjectFlags::Locked;
 
     for (const DesignObject* o : {&text, &counter, &list, &line, &box}) {
-        SCOPED_TRACE(o->kind);
+        SCOPED_TRACE(kindByte(o->kind));
         const DesignObject after = edited(*o, [](F::Values&) {});
         EXPECT_TRUE(after.sameRecordAs(*o));
 

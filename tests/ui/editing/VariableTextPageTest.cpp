@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "ui/editing/PropertyEditor.h"
-#include "ui/shell/Hooks.h"
 
 namespace {
 
@@ -183,7 +182,7 @@ TEST_F(TextPageFixture, DatabaseFieldsOfALinkedDesign)
 
     // The Field Wizard starts from the code's field spec and gives a new one.
     QString started;
-    Hooks::buildField() = [&](QWidget*, DataReader& reader, const QString& spec) {
+    window.services().buildField = [&](QWidget*, DataReader& reader, const QString& spec) {
         EXPECT_TRUE(reader.active());
         started = spec;
         return std::optional<QString>(QStringLiteral("CITY+ +ZIP"));
@@ -191,7 +190,7 @@ TEST_F(TextPageFixture, DatabaseFieldsOfALinkedDesign)
     select(address);
     ASSERT_TRUE(find<QPushButton>("BuildFieldBtn")->isEnabled());
     find<QPushButton>("BuildFieldBtn")->click();
-    Hooks::buildField() = nullptr;
+    window.services().buildField = nullptr;
     EXPECT_EQ("{-" + started + "-}", composite.front());
     EXPECT_EQ(address->lines, QStringList{"{-CITY+ +ZIP-}"});
 

@@ -20,12 +20,10 @@ namespace {
 int copyDesign(const QString& design, const QString& readyFile)
 {
     static DesignEditor editor;
-    LayoutRecord layout;
-    QString linked;
-    int32_t zoom = 100;
-    if (readDesignFile(editor.manager(), design, layout, linked, zoom) != DesignFileResult::Success)
+    const DesignFileRead read = readDesignFile(editor.manager(), design);
+    if (!read.ok())
         return 3;
-    editor.zoom = zoom;
+    editor.zoom = read.zoom;
     for (const auto& object : editor.card().objects())
         editor.select(object.get());
     static SystemClipboard clipboard;

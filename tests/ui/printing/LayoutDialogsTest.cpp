@@ -236,8 +236,7 @@ TEST_F(PrintingFixture, SwitchingLayoutKeepsEveryObject)
     EXPECT_EQ(from.editor.card().objectCount(), frontObjects);
     EXPECT_FALSE(from.isModified());
     for (int region : {0, 1}) {
-        int32_t side = 0, panel = 0;
-        regionSlotFor(0, region, &side, &panel);
+        const auto [side, panel] = regionSlotFor(0, region);
         if (region == 0)
             continue;  // live on the card
         EXPECT_EQ(to.editor.manager().slot(side, panel).objectCount, from.editor.manager().slot(side, panel).objectCount);

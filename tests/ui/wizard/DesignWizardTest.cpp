@@ -71,12 +71,8 @@ struct WizardFixture : testing::Test {
         layout.backPrintable = spec.backPrintable ? 1 : 0;
         Card surface;
         ObjectManager manager(surface);
-        int32_t w = 0, h = 0;
-        layout.regionSize(&w, &h);
-        surface.setRegionSize(w, h);
-        int32_t side = 0, panel = 0;
-        regionSlotFor(layout.foldType, 0, &side, &panel);
-        manager.showRegion(RegionId{side, panel});
+        surface.setRegionSize(layout.regionSize());
+        manager.showRegion(regionSlotFor(layout.foldType, 0));
         DesignBuilder builder(manager);
         int y = 5;
         for (const QString& token : spec.tokens) {
